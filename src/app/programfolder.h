@@ -1,0 +1,25 @@
+// The folder that holds the program's own files: settings.ini, SlownikI.odm,
+// SlownikN.odm and log.txt.
+#pragma once
+
+#include <QString>
+
+namespace potomnik {
+
+class ProgramFolder {
+public:
+    explicit ProgramFolder(QString path) : m_path(std::move(path)) {}
+
+    // The folder of the executable when it can be written, else the per-user
+    // configuration folder (created when missing).
+    static ProgramFolder detect();
+
+    const QString &path() const { return m_path; }
+    // Full path of one of the program's files.
+    QString file(const QString &name) const;
+
+private:
+    QString m_path;
+};
+
+} // namespace potomnik

@@ -1,0 +1,16 @@
+// Dates as the genealogy stores them: the numeric parts from the largest unit
+// to the smallest joined by "-" (1900, 1900-01, 1900-01-12), or empty text when
+// the value is not a usable date.
+#pragma once
+
+#include <QString>
+
+namespace potomnik {
+
+// Turns the text of a GEDCOM DATE value (its qualifier sign already taken off)
+// into the stored form. Month words in English GEDCOM abbreviations and in
+// Polish (abbreviated, nominative, genitive) are understood; words such as ABT
+// or BEF are dropped. Anything unreadable gives empty text.
+QString NormalizujDate(QStringView value);
+
+} // namespace potomnik

@@ -1,0 +1,57 @@
+// Helpers shared by the tests.
+#pragma once
+
+#include "app/userinterface.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace potomnik::test {
+
+// Path of a file among the real GEDCOM files kept beside the project.
+QString realFile(const QString &relative);
+// Path of a file in tests/data.
+QString dataFile(const QString &relative);
+// Path inside the source tree (examples/...).
+QString sourceFile(const QString &relative);
+
+QByteArray readBytes(const QString &path);
+// Writes the bytes to a file in dir and returns its path.
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
+
+// Remembers everything the core showed or asked.
+class RecordingUserInterface : public UserInterface {
+public:
+    struct Progress {
+        float fraction;
+        QString text;
+        bool withPercent;
+    };
+    std::vector<Progress> progress;
+    std::vector<QString> messages;
+    bool answer = true;
+    QString fileToPick;
+
+    void PokazPostep(float fraction, const QString &text, bool withPercent) override
+    {
+        progress.push_back({fraction, text, withPercent});
+    }
+    bool askYesNo(const QString &, const QString &question) override
+    {
+        messages.push_back(question);
+        return answer;
+    }
+    QString pickFile(const QString &, const QString &, const QString &, bool) override
+    {
+        return fileToPick;
+    }
+    void showMessage(MessageKind, const QString &, const QString &text) override
+    {
+        messages.push_back(text);
+    }
+};
+
+} // namespace potomnik::test

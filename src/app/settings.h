@@ -1,0 +1,2 @@
+#pragma once
+// AppSettings and settings.ini: to be written.

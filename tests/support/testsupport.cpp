@@ -10,6 +10,11 @@ QString realFile(const QString &relative)
     return QDir(QStringLiteral(POTOMNIK_TESTDATA)).filePath(relative);
 }
 
+bool realFilesAvailable()
+{
+    return QDir(QStringLiteral(POTOMNIK_TESTDATA)).exists();
+}
+
 QString dataFile(const QString &relative)
 {
     return QDir(QStringLiteral(POTOMNIK_TEST_DATA_DIR)).filePath(relative);

@@ -7,12 +7,15 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 namespace potomnik::test {
 
 // Path of a file among the real GEDCOM files kept beside the project.
 QString realFile(const QString &relative);
+bool realFilesAvailable();
 // Path of a file in tests/data.
 QString dataFile(const QString &relative);
 // Path inside the source tree (examples/...).
@@ -55,3 +58,10 @@ public:
 };
 
 } // namespace potomnik::test
+
+// Skips the current test when the real GEDCOM files are not at hand.
+#define POTOMNIK_REQUIRE_REAL_FILES()                                                   \
+    do {                                                                                 \
+        if (!potomnik::test::realFilesAvailable())                                       \
+            GTEST_SKIP() << "real GEDCOM files not found at " << POTOMNIK_TESTDATA;      \
+    } while (0)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/userinterface.h"
+#include "support/printers.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace potomnik::test {

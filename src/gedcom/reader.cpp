@@ -1,0 +1,957 @@
+#include "gedcom/reader.h"
+
+#include "app/logfile.h"
+#include "app/userinterface.h"
+#include "gedcom/dates.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <array>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace potomnik {
+
+namespace {
+
+constexpr int MaxLevel = 10;
+
+// ---------------------------------------------------------------------------
+// Lines
+
+struct SplitLine {
+    QByteArrayView level;
+    QByteArrayView tag;
+    QByteArrayView value;
+    int parts = 0;
+};
+
+// Splits at single spaces into at most three parts: level, tag and the rest.
+// With dropEmptyLast, a last part that is empty (the line ended in a space)
+// is dropped.
+SplitLine splitLine(QByteArrayView line, bool dropEmptyLast)
+{
+    SplitLine s;
+    const char *data = line.data();
+    const auto *sp1 = static_cast<const char *>(std::memchr(data, ' ', size_t(line.size())));
+    if (!sp1) {
+        s.level = line;
+        s.parts = 1;
+        return s;
+    }
+    const qsizetype p1 = sp1 - data;
+    s.level = line.first(p1);
+    const auto *sp2 = static_cast<const char *>(
+        std::memchr(sp1 + 1, ' ', size_t(line.size() - p1 - 1)));
+    if (!sp2) {
+        s.tag = line.sliced(p1 + 1);
+        s.parts = 2;
+    } else {
+        const qsizetype p2 = sp2 - data;
+        s.tag = line.sliced(p1 + 1, p2 - p1 - 1);
+        s.value = line.sliced(p2 + 1);
+        s.parts = 3;
+    }
+    if (dropEmptyLast) {
+        if (s.parts == 3 && s.value.isEmpty())
+            s.parts = 2;
+        else if (s.parts == 2 && s.tag.isEmpty())
+            s.parts = 1;
+    }
+    return s;
+}
+
+// A level written in decimal digits; nullopt for anything else.
+std::optional<long long> numericLevel(QByteArrayView part)
+{
+    if (part.isEmpty())
+        return std::nullopt;
+    long long n = 0;
+    for (char c : part) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n < 100000000000LL ? n * 10 + (c - '0') : n; // past any real level
+    }
+    return n;
+}
+
+QString text(QByteArrayView bytes)
+{
+    return QString::fromUtf8(bytes);
+}
+
+// The value without its first and last character.
+QString withoutAt(QByteArrayView v)
+{
+    if (v.size() >= 2 && uchar(v.front()) < 0x80 && uchar(v.back()) < 0x80)
+        return QString::fromUtf8(v.sliced(1, v.size() - 2));
+    const QString s = QString::fromUtf8(v);
+    return s.size() >= 2 ? s.sliced(1, s.size() - 2) : QString();
+}
+
+QString trimSpaces(const QString &s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b] == u' ')
+        ++b;
+    while (e > b && s[e - 1] == u' ')
+        --e;
+    return (b == 0 && e == s.size()) ? s : s.sliced(b, e - b);
+}
+
+void appendLine(QString &field, QByteArrayView v)
+{
+    field += u"\r\n"_s;
+    field += text(v);
+}
+
+// ---------------------------------------------------------------------------
+// Tag paths
+
+class Reader;
+using ValueRule = void (*)(Reader &, QByteArrayView value);
+using BareRule = void (*)(Reader &, int level);
+
+constexpr int NoNode = -1;      // the stack entry is empty
+constexpr int UnknownNode = -2; // a path that no rule lies under
+
+struct PathNode {
+    QByteArray tag;
+    std::vector<std::pair<QByteArray, int>> children;
+    ValueRule onValue = nullptr;
+    BareRule onBare = nullptr;
+};
+
+enum class RecordType { Person, Family, Marriage, Picture, MultimediaObject, Place, Source };
+
+// The known tag paths as a tree, with the rule of each path.
+class PathTree {
+public:
+    PathTree();
+
+    int recordNode(QByteArrayView type) const
+    {
+        for (const auto &[t, node] : m_roots)
+            if (t == type)
+                return node;
+        return NoNode;
+    }
+
+    int child(int parent, QByteArrayView tag) const
+    {
+        for (const auto &[t, node] : m_nodes[size_t(parent)].children)
+            if (t.size() == tag.size() && std::memcmp(t.data(), tag.data(), size_t(tag.size())) == 0)
+                return node;
+        return UnknownNode;
+    }
+
+    // The node of a whole path written out with "->".
+    int byPath(const QByteArray &path) const { return m_byPath.value(path, UnknownNode); }
+
+    const PathNode &node(int n) const { return m_nodes[size_t(n)]; }
+    RecordType recordOf(int rootNode) const { return m_recordOf.value(rootNode); }
+
+private:
+    int add(const char *path);
+    void onValue(std::initializer_list<const char *> paths, ValueRule rule);
+    void onBare(const char *path, BareRule rule);
+
+    std::vector<PathNode> m_nodes;
+    std::vector<std::pair<QByteArray, int>> m_roots;
+    QHash<QByteArray, int> m_byPath;
+    QHash<int, RecordType> m_recordOf;
+};
+
+// ---------------------------------------------------------------------------
+// The reader
+
+class Reader {
+public:
+    Reader(Genealogy &g, UserInterface &ui, const DecodedGedcom &decoded, qsizetype lineCount)
+        : m_g(g), m_ui(ui), m_decoded(decoded), m_cursor(decoded.text, decoded.separator),
+          m_lineCount(lineCount)
+    {
+        static const QList<QString> dialects = {u"BROSKEEP"_s, u"AHN"_s, u"DG"_s,
+                                                u"GENJ"_s, u"MOIKREWNI"_s, u"MYHERITAGE"_s};
+        m_portraitAlwaysPrimary = dialects.contains(decoded.sourceSystem);
+        m_stack.fill(NoNode);
+    }
+
+    void mainPass();
+
+    PersonRecord &person() { return m_g.Persons.back(); }
+    FamilyRecord &family() { return m_g.Families.back(); }
+    MarriageRecord &marriage() { return m_g.Marriages.back(); }
+    PlaceRecord &place() { return m_g.Places.back(); }
+    PictureRecord &picture() { return m_g.Pictures.back(); }
+    SourceRecord &source() { return m_g.Sources.back(); }
+
+    // Rules that need more than one field or the surrounding lines.
+    void nameRule(QByteArrayView value);
+    void maidenRule(QByteArrayView value);
+    void personMultimediaScan(int level);
+    QString previousValue() const
+    {
+        return m_previousOverride ? *m_previousOverride : text(m_previous);
+    }
+
+private:
+    void handleLine(QByteArrayView line, qsizetype index);
+    void createRecord(int rootNode, QByteArrayView idPart);
+    void recordMultimediaScan(QByteArrayView idPart);
+    int childNode(int level, QByteArrayView tag);
+    void endOfLine(qsizetype index);
+    // The next line for a look-ahead that consumes it.
+    QByteArrayView consume()
+    {
+        ++m_nextIndex;
+        return m_cursor.next();
+    }
+
+    Genealogy &m_g;
+    UserInterface &m_ui;
+    const DecodedGedcom &m_decoded;
+    LineCursor m_cursor;
+    qsizetype m_lineCount;
+    qsizetype m_nextIndex = 0;
+    bool m_portraitAlwaysPrimary = false;
+
+    std::array<int, MaxLevel + 1> m_stack{};
+    std::array<QByteArrayView, MaxLevel + 1> m_stackTag{};
+
+    // The value of the last handled line that had one; a NAME line leaves its
+    // trimmed value instead.
+    QByteArrayView m_previous;
+    std::optional<QString> m_previousOverride;
+    std::optional<QString> m_nameValue;
+    // Parts of the latest split of a NAME value's given names; none at first.
+    int m_givenNameParts = -1;
+};
+
+const PathTree &pathTree()
+{
+    static const PathTree tree;
+    return tree;
+}
+
+void Reader::mainPass()
+{
+    while (!m_cursor.atEnd()) {
+        const qsizetype index = m_nextIndex++;
+        handleLine(m_cursor.next(), index);
+    }
+}
+
+void Reader::endOfLine(qsizetype index)
+{
+    if (index % 1000 == 0) {
+        const float fraction = m_lineCount > 1 ? float(double(index) / double(m_lineCount - 1)) : 0.0f;
+        m_ui.PokazPostep(fraction, u"Wczytywanie pliku GEDCOM: "_s, true);
+        m_ui.letEventsRun();
+    }
+}
+
+int Reader::childNode(int level, QByteArrayView tag)
+{
+    if (tag.isEmpty())
+        return NoNode;
+    bool plain = true;
+    for (char c : tag)
+        plain = plain && c != '-' && c != '>';
+    const int parent = m_stack[size_t(level - 1)];
+    if (plain)
+        return parent == UnknownNode ? UnknownNode : pathTree().child(parent, tag);
+    // A tag that holds "-" or ">" might spell a longer path: compare the path
+    // as text.
+    QByteArray path;
+    for (int i = 0; i < level; ++i) {
+        path += m_stackTag[size_t(i)];
+        path += "->";
+    }
+    path += tag;
+    return pathTree().byPath(path);
+}
+
+void Reader::handleLine(QByteArrayView line, qsizetype index)
+{
+    if (line.size() < 2) {
+        endOfLine(index);
+        return;
+    }
+    const SplitLine s = splitLine(line, true);
+    const std::optional<long long> level = numericLevel(s.level);
+    if (!level)
+        return;
+    const QByteArrayView value = s.parts == 3 ? s.value : QByteArrayView();
+
+    if (*level <= MaxLevel)
+        for (long long i = *level; i <= MaxLevel; ++i)
+            m_stack[size_t(i)] = NoNode;
+
+    if (*level == 0) {
+        const int root = s.parts == 3 ? pathTree().recordNode(s.value) : NoNode;
+        m_stack[0] = root;
+        m_stackTag[0] = s.value;
+        if (root != NoNode)
+            createRecord(root, s.tag);
+    } else if (*level <= MaxLevel && m_stack[size_t(*level - 1)] != NoNode) {
+        const int lvl = int(*level);
+        const int node = childNode(lvl, s.parts >= 2 ? s.tag : QByteArrayView());
+        m_stack[size_t(lvl)] = node;
+        m_stackTag[size_t(lvl)] = s.tag;
+        if (node >= 0) {
+            const PathNode &n = pathTree().node(node);
+            if (s.parts == 3) {
+                if (n.onValue)
+                    n.onValue(*this, value);
+            } else if (n.onBare) {
+                n.onBare(*this, lvl);
+            }
+        }
+    }
+
+    endOfLine(index);
+    m_previous = value;
+    m_previousOverride = std::exchange(m_nameValue, std::nullopt);
+}
+
+void Reader::createRecord(int rootNode, QByteArrayView idPart)
+{
+    switch (pathTree().recordOf(rootNode)) {
+    case RecordType::Person:
+        m_g.Persons.emplace_back().Id = withoutAt(idPart);
+        break;
+    case RecordType::Family:
+        m_g.Families.emplace_back().Id = withoutAt(idPart);
+        break;
+    case RecordType::Marriage:
+        m_g.Marriages.emplace_back().Id = withoutAt(idPart);
+        break;
+    case RecordType::Picture:
+        m_g.Pictures.emplace_back().Id = withoutAt(idPart);
+        break;
+    case RecordType::Place:
+        m_g.Places.emplace_back().Id = withoutAt(idPart);
+        break;
+    case RecordType::Source:
+        m_g.Sources.emplace_back().Id = withoutAt(idPart);
+        break;
+    case RecordType::MultimediaObject:
+        recordMultimediaScan(idPart);
+        break;
+    }
+}
+
+bool isJpegForm(QByteArrayView form)
+{
+    const QString f = text(form).toLower();
+    return f == u"jpg"_s || f == u"jpeg"_s;
+}
+
+void Reader::recordMultimediaScan(QByteArrayView idPart)
+{
+    QByteArrayView form, file;
+    while (!m_cursor.atEnd() && !m_cursor.peekIsLast()) {
+        const QByteArrayView line = m_cursor.peek();
+        if (line.size() < 2)
+            break;
+        const SplitLine s = splitLine(line, false);
+        const std::optional<long long> level = numericLevel(s.level);
+        if (!level || *level <= 0)
+            break;
+        consume();
+        if (*level == 1 && s.parts == 3) {
+            if (s.tag == "FORM")
+                form = s.value;
+            else if (s.tag == "FILE")
+                file = s.value;
+        }
+    }
+    if (isJpegForm(form) && !file.isEmpty()) {
+        PictureRecord &p = m_g.Pictures.emplace_back();
+        p.Id = withoutAt(idPart);
+        p.Path = text(file);
+    }
+}
+
+void Reader::personMultimediaScan(int objeLevel)
+{
+    if (!person().Portrait.isEmpty())
+        return;
+    QByteArrayView form, file, primary;
+    while (!m_cursor.atEnd() && !m_cursor.peekIsLast()) {
+        const QByteArrayView line = m_cursor.peek();
+        if (line.size() < 2)
+            break;
+        const SplitLine s = splitLine(line, false);
+        const std::optional<long long> level = numericLevel(s.level);
+        if (!level || *level <= objeLevel)
+            break;
+        consume();
+        if (s.parts != 3)
+            continue;
+        if (*level == 2) {
+            if (s.tag == "FORM")
+                form = s.value;
+            else if (s.tag == "FILE")
+                file = s.value;
+            else if (s.tag == "_PRIM")
+                primary = s.value;
+        } else if (*level == 3 && s.tag == "FORM") {
+            form = s.value;
+        }
+    }
+    const bool isPrimary = m_portraitAlwaysPrimary || primary == "Y";
+    if (isJpegForm(form) && !file.isEmpty() && isPrimary)
+        person().Portrait = text(file);
+}
+
+void Reader::nameRule(QByteArrayView rawValue)
+{
+    const QString value = trimSpaces(text(rawValue));
+    m_nameValue = value;
+    PersonRecord &p = person();
+    if (!value.isEmpty() && p.FirstName.isEmpty() && p.OtherNames.isEmpty() && p.Surname.isEmpty()) {
+        const qsizetype first = value.indexOf(u'/');
+        const qsizetype last = value.lastIndexOf(u'/');
+        const QString given = first < 0 ? value : value.first(first);
+        if (given.isEmpty()) {
+            m_givenNameParts = 0;
+        } else {
+            const qsizetype space = given.indexOf(u' ');
+            if (space < 0) {
+                p.FirstName = given;
+                m_givenNameParts = 1;
+            } else {
+                p.FirstName = given.first(space);
+                p.OtherNames = given.sliced(space + 1);
+                m_givenNameParts = 2;
+            }
+        }
+        if (first >= 0) {
+            const QString surname = last > first ? value.sliced(first + 1, last - first - 1) : QString();
+            const qsizetype arms = surname.indexOf(u"h."_s);
+            if (arms >= 0) {
+                p.CoatOfArms = trimSpaces(surname.sliced(arms + 2));
+                p.Surname = arms >= 1 ? trimSpaces(surname.first(arms - 1)) : QString();
+            } else {
+                p.Surname = surname;
+            }
+        }
+        return;
+    }
+    // A later NAME: a maiden name written as a second NAME takes the place of
+    // the surname when a level-2 line with a value follows.
+    if (m_cursor.atEnd())
+        return;
+    const QByteArrayView next = m_cursor.peek();
+    if (next.size() < 2)
+        return;
+    const SplitLine s = splitLine(next, true);
+    const std::optional<long long> level = numericLevel(s.level);
+    if (level && *level == 2 && s.parts == 3 && m_givenNameParts == 1) {
+        p.Surname = value;
+        consume();
+    }
+}
+
+void Reader::maidenRule(QByteArrayView value)
+{
+    if (value == "maiden")
+        person().Surname = previousValue();
+}
+
+// ---------------------------------------------------------------------------
+// The rules
+
+void dateRule(QByteArrayView v, QString &qualifier, QString &date)
+{
+    if (!v.isEmpty()) {
+        switch (v.front()) {
+        case '<':
+            qualifier = u"przed "_s;
+            v = v.sliced(1);
+            break;
+        case '~':
+            qualifier = u"około "_s;
+            v = v.sliced(1);
+            break;
+        case '>':
+            qualifier = u"po "_s;
+            v = v.sliced(1);
+            break;
+        default:
+            break;
+        }
+    }
+    date = NormalizujDate(text(v));
+}
+
+void deathDateRule(Reader &r, QByteArrayView v)
+{
+    PersonRecord &p = r.person();
+    QString normalised;
+    dateRule(v, p.DeathDateQualifier, normalised);
+    QByteArrayView rest = v;
+    if (!rest.isEmpty() && (rest.front() == '<' || rest.front() == '~' || rest.front() == '>'))
+        rest = rest.sliced(1);
+    if (rest == "?")
+        p.Died = u"Y"_s;
+    else
+        p.DeathDate = normalised;
+}
+
+QString resolvedPictureIds(const QString &ids)
+{
+    QString out;
+    for (QStringView part : QStringView(ids).split(u',')) {
+        QString piece = trimSpaces(part.toString());
+        if (piece.startsWith(u'@'))
+            piece = piece.size() >= 2 ? piece.sliced(1, piece.size() - 2) : QString();
+        out += piece;
+        out += u',';
+    }
+    return out;
+}
+
+void splitPosition(QByteArrayView v, QString &x, QString &y)
+{
+    const QString s = text(v);
+    const QList<QStringView> parts = QStringView(s).split(u',');
+    x = parts.value(0).toString();
+    y = parts.size() > 1 ? parts[1].toString() : QString();
+}
+
+int PathTree::add(const char *path)
+{
+    const QList<QByteArray> tags = QByteArray(path).split('>');
+    // Paths are written "A->B->C"; splitting at ">" leaves a "-" on each part
+    // but the last.
+    int node = NoNode;
+    QByteArray full;
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        QByteArray tag = tags[i];
+        if (i + 1 < tags.size())
+            tag.chop(1);
+        full += (i ? "->" : "") + tag;
+        int next = NoNode;
+        if (node == NoNode) {
+            for (const auto &[t, n] : m_roots)
+                if (t == tag)
+                    next = n;
+        } else {
+            next = child(node, tag);
+        }
+        if (next < 0) {
+            next = int(m_nodes.size());
+            m_nodes.push_back({tag, {}, nullptr, nullptr});
+            if (node == NoNode)
+                m_roots.emplace_back(tag, next);
+            else
+                m_nodes[size_t(node)].children.emplace_back(tag, next);
+            m_byPath.insert(full, next);
+        }
+        node = next;
+    }
+    return node;
+}
+
+void PathTree::onValue(std::initializer_list<const char *> paths, ValueRule rule)
+{
+    for (const char *p : paths) {
+        const int n = add(p);
+        // The first rule written for a path decides.
+        if (!m_nodes[size_t(n)].onValue)
+            m_nodes[size_t(n)].onValue = rule;
+    }
+}
+
+void PathTree::onBare(const char *path, BareRule rule)
+{
+    m_nodes[size_t(add(path))].onBare = rule;
+}
+
+#define RULE(body) [](Reader &r, QByteArrayView v) { body; }
+#define P r.person()
+#define F r.family()
+
+PathTree::PathTree()
+{
+    m_recordOf.insert(add("INDI"), RecordType::Person);
+    m_recordOf.insert(add("FAM"), RecordType::Family);
+    m_recordOf.insert(add("Marriage"), RecordType::Marriage);
+    m_recordOf.insert(add("Picture"), RecordType::Picture);
+    m_recordOf.insert(add("OBJE"), RecordType::MultimediaObject);
+    m_recordOf.insert(add("PLAC"), RecordType::Place);
+    m_recordOf.insert(add("SOUR"), RecordType::Source);
+
+    // Persons.
+    onValue({"INDI->NAME"}, RULE(r.nameRule(v)));
+    onValue({"INDI->NAME->GIVN"}, RULE(if (P.FirstName.isEmpty()) P.FirstName = text(v)));
+    onValue({"INDI->NAME->MIDDLE"}, RULE(if (P.OtherNames.isEmpty()) P.OtherNames = text(v)));
+    onValue({"INDI->NAME->SURN"}, RULE(if (P.Surname.isEmpty()) P.Surname = text(v)));
+    onValue({"INDI->NAME->LAST2"}, RULE(if (P.SecondSurname.isEmpty()) P.SecondSurname = text(v)));
+    onValue({"INDI->NAME->TYPE"}, RULE(r.maidenRule(v)));
+    onValue({"INDI->OBJE"}, RULE(if (P.Portrait.isEmpty()) P.Portrait = withoutAt(v)));
+    onValue({"INDI->PICTURES"}, RULE(P.PictureIds = text(v)));
+    onValue({"INDI->PICTURES->CONC"}, RULE(P.PictureIds += text(v)));
+    onValue({"INDI->PICTURES->PRIMARY"}, RULE(P.Portrait = withoutAt(v);
+                                               P.PictureIds = resolvedPictureIds(P.PictureIds)));
+    onValue({"INDI->CONTACTS"}, RULE(P.Contacts = text(v)));
+    onValue({"INDI->POSITION"}, RULE(splitPosition(v, P.PositionX, P.PositionY)));
+    onValue({"INDI->SEX"}, RULE(P.Sex = text(v)));
+    onValue({"INDI->POKAZ"}, RULE(P.Show = text(v)));
+    onValue({"INDI->OCCU"}, RULE(P.Occupation = text(v)));
+    onValue({"INDI->BIRT->DATE"}, RULE(dateRule(v, P.BirthDateQualifier, P.BirthDate)));
+    onValue({"INDI->BIRT->SOURCE", "INDI->BIRT->SOUR"}, RULE(P.BirthSource = withoutAt(v)));
+    onValue({"INDI->BIRT->SOUR->PAGE"}, RULE(P.BirthSourcePage = text(v)));
+    onValue({"INDI->BIRT->PLAC", "INDI->BIRT->PLACE"},
+            RULE(P.BirthPlace = v == "???" ? QString() : text(v)));
+    onValue({"INDI->BIRT->PLAC->CONC", "INDI->BIRT->PLACE->CONC"}, RULE(P.BirthPlace += text(v)));
+    onValue({"INDI->BIRT->BAPTISM->DATE", "INDI->BAPM->DATE", "INDI->CHR->DATE"},
+            RULE(dateRule(v, P.ChristeningDateQualifier, P.ChristeningDate)));
+    onValue({"INDI->BIRT->BAPTISM->SOURCE", "INDI->BIRT->BAPTISM->SOUR", "INDI->BAPM->SOURCE",
+             "INDI->BAPM->SOUR", "INDI->CHR->SOURCE", "INDI->CHR->SOUR"},
+            RULE(P.ChristeningSource = withoutAt(v)));
+    onValue({"INDI->BIRT->BAPTISM->SOUR->PAGE", "INDI->BAPM->SOUR->PAGE", "INDI->CHR->SOUR->PAGE"},
+            RULE(P.ChristeningSourcePage = text(v)));
+    onValue({"INDI->BIRT->BAPTISM->PLAC", "INDI->BAPM->PLAC", "INDI->CHR->PLAC"},
+            RULE(P.ChristeningPlace = text(v)));
+    onValue({"INDI->BIRT->BAPTISM->PLAC->CONC", "INDI->BAPM->PLAC->CONC", "INDI->CHR->PLAC->CONC"},
+            RULE(P.ChristeningPlace += text(v)));
+    onValue({"INDI->BIRT->BAPTISM->PRIEST", "INDI->BIRT->BAPTISM->OFFICIATOR", "INDI->BAPM->PRIEST",
+             "INDI->CHR->PRIEST"},
+            RULE(P.Priest = text(v)));
+    onValue({"INDI->BIRT->BAPTISM->GODFATHER"}, RULE(P.Godfather = text(v)));
+    onValue({"INDI->BIRT->BAPTISM->GODMOTHER"}, RULE(P.Godmother = text(v)));
+    onValue({"INDI->BAPM->NOTE"}, RULE(P.ChristeningNote = text(v)));
+    onValue({"INDI->BAPM->NOTE->CONC"}, RULE(P.ChristeningNote += text(v)));
+    onValue({"INDI->BAPM->NOTE->CONT"}, RULE(appendLine(P.ChristeningNote, v)));
+    onValue({"INDI->FCOM->DATE"}, RULE(dateRule(v, P.CommunionDateQualifier, P.CommunionDate)));
+    onValue({"INDI->FCOM->PLAC"}, RULE(P.CommunionPlace = text(v)));
+    onValue({"INDI->FCOM->PLAC->CONC"}, RULE(P.CommunionPlace += text(v)));
+    onValue({"INDI->FCOM->NOTE"}, RULE(P.CommunionNote = text(v)));
+    onValue({"INDI->FCOM->NOTE->CONC"}, RULE(P.CommunionNote += text(v)));
+    onValue({"INDI->FCOM->NOTE->CONT"}, RULE(appendLine(P.CommunionNote, v)));
+    onValue({"INDI->DEAT"}, RULE(P.Died = text(v)));
+    onValue({"INDI->DEAT->DATE"}, RULE(deathDateRule(r, v)));
+    onValue({"INDI->DEAT->SOURCE", "INDI->DEAT->SOUR"}, RULE(P.DeathSource = withoutAt(v)));
+    onValue({"INDI->DEAT->SOUR->PAGE"}, RULE(P.DeathSourcePage = text(v)));
+    onValue({"INDI->DEAT->CAUSE"}, RULE(P.DeathCause = text(v)));
+    onValue({"INDI->DEAT->CAUSE->DESCRIPTION"}, RULE(P.DeathCauseDescription = text(v)));
+    onValue({"INDI->DEAT->PLAC", "INDI->DEAT->PLACE"}, RULE(P.DeathPlace = text(v)));
+    onValue({"INDI->DEAT->PLAC->CONC", "INDI->DEAT->PLACE->CONC"}, RULE(P.DeathPlace += text(v)));
+    onValue({"INDI->DEAT->DISPOSITION->PLAC", "INDI->BURI->PLAC"}, RULE(P.BurialPlace = text(v)));
+    onValue({"INDI->DEAT->DISPOSITION->PLAC->CONC", "INDI->BURI->PLAC->CONC"},
+            RULE(P.BurialPlace += text(v)));
+    onValue({"INDI->BURI->DATE"}, RULE(dateRule(v, P.BurialDateQualifier, P.BurialDate)));
+    onValue({"INDI->BURI->SOURCE", "INDI->BURI->SOUR"}, RULE(P.BurialSource = withoutAt(v)));
+    onValue({"INDI->BURI->SOUR->PAGE"}, RULE(P.BurialSourcePage = text(v)));
+    onValue({"INDI->BURI->NOTE"}, RULE(P.BurialNote = text(v)));
+    onValue({"INDI->BURI->NOTE->CONC"}, RULE(P.BurialNote += text(v)));
+    onValue({"INDI->BURI->NOTE->CONT"}, RULE(appendLine(P.BurialNote, v)));
+    onValue({"INDI->NOTE"}, RULE(P.Note = text(v)));
+    onValue({"INDI->NOTE->CONC"}, RULE(P.Note += text(v)));
+    onValue({"INDI->NOTE->CONT"}, RULE(appendLine(P.Note, v)));
+    onValue({"INDI->FAMS"}, RULE(P.SpouseFamilyId = text(v)));
+    onValue({"INDI->FAMC"}, RULE(P.ChildFamilyId = text(v)));
+    onBare("INDI->DEAT", [](Reader &r, int) { r.person().Died = u"Y"_s; });
+    onBare("INDI->OBJE", [](Reader &r, int level) { r.personMultimediaScan(level); });
+
+    // Families.
+    onValue({"FAM->LABEL"}, RULE(F.Label = text(v)));
+    onValue({"FAM->POSITION->TOP->LEFT"}, RULE(splitPosition(v, F.TopLeftX, F.TopLeftY)));
+    onValue({"FAM->POSITION->TOP->RIGHT"}, RULE(splitPosition(v, F.TopRightX, F.TopRightY)));
+    onValue({"FAM->RELATION"}, RULE(F.Relation = text(v)));
+    onValue({"FAM->UNIONS"}, RULE(F.UnionIds = text(v).split(u','); F.HasUnions = true));
+    onValue({"FAM->NOTE"}, RULE(F.Note = text(v)));
+    onValue({"FAM->NOTE->CONC"}, RULE(F.Note += text(v)));
+    onValue({"FAM->NOTE->CONT"}, RULE(appendLine(F.Note, v)));
+    onValue({"FAM->MARR->DATE"}, RULE(dateRule(v, F.MarriageDateQualifier, F.MarriageDate)));
+    onValue({"FAM->MARR->SOUR"}, RULE(F.MarriageSource = withoutAt(v)));
+    onValue({"FAM->MARR->SOUR->PAGE"}, RULE(F.MarriageSourcePage = text(v)));
+    onValue({"FAM->MARR->PLAC", "FAM->MARR->PLACE"}, RULE(F.MarriagePlace = text(v)));
+    onValue({"FAM->MARR->PLAC->CONC", "FAM->MARR->PLACE->CONC"}, RULE(F.MarriagePlace += text(v)));
+    onValue({"FAM->MARR->CIVIL->DATE"}, RULE(dateRule(v, F.CivilDateQualifier, F.CivilDate)));
+    onValue({"FAM->MARR->CIVIL->PLAC"}, RULE(F.CivilPlace = text(v)));
+    onValue({"FAM->MARR->CIVIL->PLAC->CONC"}, RULE(F.CivilPlace += text(v)));
+    onValue({"FAM->POKAZ"}, RULE(F.Show = text(v)));
+    onValue({"FAM->HUSB"}, RULE(F.HusbandId = withoutAt(v)));
+    onValue({"FAM->WIFE"}, RULE(F.WifeId = withoutAt(v)));
+    onValue({"FAM->CHIL"}, RULE(F.ChildIds += withoutAt(v); F.ChildIds += u','));
+
+    // Separate marriage records.
+    onValue({"Marriage->TYPE"}, RULE(r.marriage().MarriageType = text(v)));
+    onValue({"Marriage->DATE"}, RULE(r.marriage().Date = NormalizujDate(text(v))));
+    onValue({"Marriage->PLAC"}, RULE(r.marriage().Place = text(v)));
+    onValue({"Marriage->PLAC->CONC"}, RULE(r.marriage().Place += text(v)));
+    onValue({"Marriage->WITNESSES"}, RULE(r.marriage().Witnesses = text(v)));
+    onValue({"Marriage->WITNESSES->CONC"}, RULE(r.marriage().Witnesses += text(v)));
+    onValue({"Marriage->WITNESSES->CONT"}, RULE(appendLine(r.marriage().Witnesses, v)));
+    onValue({"Marriage->SOURCE"}, RULE(r.marriage().Source = withoutAt(v)));
+    onValue({"Marriage->NOTE"}, RULE(r.marriage().Note = text(v)));
+    onValue({"Marriage->NOTE->CONC"}, RULE(r.marriage().Note += text(v)));
+    onValue({"Marriage->NOTE->CONT"}, RULE(appendLine(r.marriage().Note, v)));
+
+    // Places.
+    onValue({"PLAC->CATEGORY"}, RULE(r.place().Category = text(v)));
+    onValue({"PLAC->NAME"}, RULE(r.place().Name = text(v)));
+    onValue({"PLAC->NAME->CONC"}, RULE(r.place().Name += text(v)));
+    onValue({"PLAC->NAME->CONT"}, RULE(appendLine(r.place().Name, v)));
+    onValue({"PLAC->DESCRIPTION"}, RULE(r.place().Description = text(v)));
+    onValue({"PLAC->LATITUDE"}, RULE(r.place().Latitude = text(v)));
+    onValue({"PLAC->LONGITUDE"}, RULE(r.place().Longitude = text(v)));
+    onValue({"PLAC->STREET"}, RULE(r.place().Street = text(v)));
+    onValue({"PLAC->CITY"}, RULE(r.place().City = text(v)));
+    onValue({"PLAC->STATE"}, RULE(r.place().State = text(v)));
+    onValue({"PLAC->COUNTRY"}, RULE(r.place().Country = text(v)));
+    onValue({"PLAC->POSTAL_CODE"}, RULE(r.place().PostalCode = text(v)));
+    onValue({"PLAC->NOTE"}, RULE(r.place().Note = text(v)));
+    onValue({"PLAC->NOTE->CONC"}, RULE(r.place().Note += text(v)));
+    onValue({"PLAC->NOTE->CONT"}, RULE(appendLine(r.place().Note, v)));
+
+    // Picture records.
+    onValue({"Picture->PATH"}, RULE(r.picture().Path = text(v)));
+    onValue({"Picture->PATH->CONC"}, RULE(r.picture().Path += text(v)));
+    onValue({"Picture->PATH->RELATIVE"}, RULE(r.picture().RelativePath = text(v)));
+    onValue({"Picture->PATH->RELATIVE->CONC"}, RULE(r.picture().RelativePath += text(v)));
+    onValue({"Picture->TYP"}, RULE(r.picture().PictureType = text(v)));
+    onValue({"Picture->NAME"}, RULE(r.picture().Name = text(v)));
+    onValue({"Picture->DESCRIPTION"}, RULE(r.picture().Description = text(v)));
+    onValue({"Picture->DESCRIPTION->CONC"}, RULE(r.picture().Description += text(v)));
+    onValue({"Picture->DESCRIPTION->CONT"}, RULE(appendLine(r.picture().Description, v)));
+
+    // Sources.
+    onValue({"SOUR->TITL"}, RULE(r.source().Title = text(v)));
+    onValue({"SOUR->TITL->CONC"}, RULE(r.source().Title += text(v)));
+}
+
+#undef RULE
+#undef P
+#undef F
+
+// ---------------------------------------------------------------------------
+// Linking
+
+// First index of each id, as a scan from index 0 would find it.
+template <class Record, class Keep>
+QHash<QString, qsizetype> firstById(const std::vector<Record> &table, Keep keep)
+{
+    QHash<QString, qsizetype> index;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (!keep(table[i]) || index.contains(table[i].Id))
+            continue;
+        index.insert(table[i].Id, qsizetype(i));
+    }
+    return index;
+}
+
+class SourceTexts {
+public:
+    explicit SourceTexts(const std::vector<SourceRecord> &sources)
+        : m_sources(sources), m_index(firstById(sources, [](const SourceRecord &) { return true; }))
+    {
+    }
+
+    // An id that names a source record becomes its title, with " - " and the
+    // page when a page is given; any other id stays as it is.
+    void resolve(QString &source, const QString &page) const
+    {
+        if (source.isEmpty())
+            return;
+        const auto it = m_index.constFind(source);
+        if (it == m_index.cend())
+            return;
+        const QString &title = m_sources[size_t(*it)].Title;
+        source = page.isEmpty() ? title : title + u" - "_s + page;
+    }
+
+private:
+    const std::vector<SourceRecord> &m_sources;
+    QHash<QString, qsizetype> m_index;
+};
+
+void linkFamilies(Genealogy &g, const SourceTexts &sources)
+{
+    const QHash<QString, qsizetype> datedMarriages =
+        firstById(g.Marriages, [](const MarriageRecord &m) { return !m.Date.isEmpty(); });
+    for (FamilyRecord &f : g.Families) {
+        if (f.MarriageDate.isEmpty() && f.CivilDate.isEmpty() && f.HasUnions) {
+            for (const QString &part : f.UnionIds) {
+                if (part.isEmpty())
+                    continue;
+                const QString trimmed = trimSpaces(part);
+                const QString id = trimmed.size() >= 2 ? trimmed.sliced(1, trimmed.size() - 2) : QString();
+                const auto it = datedMarriages.constFind(id);
+                if (it == datedMarriages.cend())
+                    continue;
+                f.MarriageDate = g.Marriages[size_t(*it)].Date;
+                f.MarriagePlace = g.Marriages[size_t(*it)].Place;
+            }
+        }
+        sources.resolve(f.MarriageSource, f.MarriageSourcePage);
+        sources.resolve(f.CivilSource, f.CivilSourcePage);
+    }
+}
+
+void linkPersons(Genealogy &g, const SourceTexts &sources)
+{
+    const QHash<QString, qsizetype> pictures =
+        firstById(g.Pictures, [](const PictureRecord &) { return true; });
+    for (PersonRecord &p : g.Persons) {
+        if (p.DeathPlace == u"zmarł"_s || p.DeathPlace == u"zmarła"_s || p.DeathPlace == u"???"_s) {
+            p.DeathPlace.clear();
+            p.Died = u"Y"_s;
+        }
+        if (!p.Portrait.isEmpty()) {
+            const auto it = pictures.constFind(p.Portrait);
+            if (it != pictures.cend()) {
+                const PictureRecord &pic = g.Pictures[size_t(*it)];
+                const bool portrait = pic.PictureType.isEmpty() || pic.PictureType == u"portret"_s;
+                p.Portrait = portrait ? pic.Path : u"-puste-"_s;
+            }
+        }
+        sources.resolve(p.BirthSource, p.BirthSourcePage);
+        sources.resolve(p.ChristeningSource, p.ChristeningSourcePage);
+        sources.resolve(p.DeathSource, p.DeathSourcePage);
+        sources.resolve(p.BurialSource, p.BurialSourcePage);
+    }
+}
+
+// Room for the records of the file, so that the tables never move while they
+// fill: counts the level-0 lines of each record type.
+void reserveTables(Genealogy &g, const DecodedGedcom &d)
+{
+    qsizetype persons = 0, families = 0, others = 0;
+    LineCursor cursor(d.text, d.separator);
+    while (!cursor.atEnd()) {
+        const QByteArrayView line = cursor.next();
+        if (line.size() < 4 || line[0] != '0' || line[1] != ' ')
+            continue;
+        if (line.endsWith(" INDI"))
+            ++persons;
+        else if (line.endsWith(" FAM"))
+            ++families;
+        else
+            ++others;
+    }
+    g.Persons.reserve(size_t(persons + 1));
+    g.Families.reserve(size_t(families + 1));
+    Q_UNUSED(others);
+}
+
+class LoadFailure : public std::runtime_error {
+public:
+    LoadFailure(int number, const QString &description, int step)
+        : std::runtime_error("load failure"), number(number), description(description), step(step)
+    {
+    }
+    int number;
+    QString description;
+    int step;
+};
+
+LoadResult readDecoded(const QByteArray &bytes, Genealogy &g, UserInterface &ui, LoadResult result)
+{
+    int step = StepDecode;
+    try {
+        const DecodedGedcom decoded = decodeGedcom(bytes);
+        result.encoding = decoded.encoding;
+        result.sourceSystem = decoded.sourceSystem;
+        result.lineCount = countLines(decoded.text, decoded.separator);
+
+        step = StepReset;
+        g.reset();
+        reserveTables(g, decoded);
+
+        step = StepMainPass;
+        Reader reader(g, ui, decoded, result.lineCount);
+        reader.mainPass();
+
+        step = StepLinkFamilies;
+        const SourceTexts sources(g.Sources);
+        linkFamilies(g, sources);
+        step = StepLinkPersons;
+        linkPersons(g, sources);
+        g.index.clear();
+        return result;
+    } catch (const std::bad_alloc &) {
+        result.ok = false;
+        result.errorNumber = ErrorOutOfMemory;
+        result.errorDescription = u"Za mało pamięci"_s;
+    } catch (const std::exception &e) {
+        result.ok = false;
+        result.errorNumber = ErrorUnexpected;
+        result.errorDescription = QString::fromLocal8Bit(e.what());
+    }
+    result.step = step;
+    g.index.clear();
+    return result;
+}
+
+} // namespace
+
+QString LoadResult::errorReport() const
+{
+    return u"Wystąpił błąd krytyczny\r\n"_s + QString::number(errorNumber) + u' ' + errorDescription
+        + u"\r\nNumer linii: "_s + QString::number(step);
+}
+
+LoadResult readGedcomBytes(const QByteArray &bytes, Genealogy &g, UserInterface &ui)
+{
+    LoadResult result;
+    result.fileLength = bytes.size();
+    return readDecoded(bytes, g, ui, result);
+}
+
+LoadResult WczytajGedcom(const QString &path, Genealogy &g, UserInterface &ui, const LogFile *log)
+{
+    ui.PokazPostep(0.0f, u"Rozpoczęto wczytywanie pliku GEDCOM"_s, false);
+    if (log)
+        log->append(u"Rozpoczęto wczytywanie pliku GEDCOM"_s + path);
+
+    LoadResult result;
+    const auto fail = [&](int number, const QString &description, int step) {
+        result.ok = false;
+        result.errorNumber = number;
+        result.errorDescription = description;
+        result.step = step;
+        ui.PokazPostep(100.0f, u"Wystąpił błąd wczytywania danych"_s, false);
+        return result;
+    };
+
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return fail(ErrorFileNotFound, u"Nie znaleziono pliku"_s, StepMeasure);
+    result.fileLength = info.size();
+    if (log)
+        log->append(u"dlugosc pliku: "_s + QString::number(result.fileLength));
+
+    QByteArray bytes;
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(ErrorFileAccess, u"Błąd dostępu do pliku: "_s + file.errorString(), StepRead);
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return fail(ErrorFileAccess, u"Błąd odczytu pliku: "_s + file.errorString(), StepRead);
+    } catch (const std::bad_alloc &) {
+        return fail(ErrorOutOfMemory, u"Za mało pamięci"_s, StepRead);
+    }
+
+    result = readDecoded(bytes, g, ui, result);
+    if (!result.ok)
+        return fail(result.errorNumber, result.errorDescription, result.step);
+    ui.PokazPostep(100.0f, u"Plik '"_s + info.fileName() + u"' załadowano z powodzeniem"_s, false);
+    return result;
+}
+
+} // namespace potomnik

@@ -46,11 +46,14 @@ const std::vector<MonthWord> &monthWords()
     return words;
 }
 
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 bool isWholeNumber(QStringView part)
 {
-    if (part.isEmpty())
-        return false;
-    return std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !part.isEmpty() && std::all_of(part.begin(), part.end(), isDigit);
 }
 
 // Numeric value of a part of plain digits; false when it does not fit an int.
@@ -61,7 +64,7 @@ bool toInt(QStringView digits, int &out)
     return ok;
 }
 
-bool isValidDate(const QStringList &parts)
+bool isValidDate(const QList<QStringView> &parts)
 {
     if (parts.size() == 2) {
         int y, m;
@@ -78,43 +81,75 @@ bool isValidDate(const QStringList &parts)
     return false;
 }
 
-} // namespace
-
-QString NormalizujDate(QStringView value)
+// Letters that month words are made of.
+bool isMonthLetter(QChar c)
 {
-    QString text = value.toString().toLower();
+    return (c >= u'a' && c <= u'z') || c == u'ź' || c == u'ń' || c == u'ś';
+}
 
-    // 1. Month words by their numbers. Only words that occur in the value can
-    // ever match: a replacement brings in digits, never letters.
+// One part of the value with its month words replaced by their numbers; the
+// words are tried from the longest, each replacing all its occurrences.
+QString replaceMonthWords(QStringView part)
+{
+    QString text = part.toString();
     for (const MonthWord &m : monthWords()) {
         if (text.contains(m.word))
             text.replace(m.word, m.number);
     }
+    return text;
+}
 
-    // 2. The separator.
+} // namespace
+
+QString NormalizujDate(QStringView value)
+{
+    // Month words hold letters only, and a replacement brings in digits only:
+    // no word can span a separator, so each part can be handled on its own
+    // and the separator can be chosen before any replacement.
+    const QString text = value.toString().toLower();
+
     QChar sep = u' ';
     if (text.contains(u'-'))
         sep = u'-';
     else if (text.contains(u'.'))
         sep = u'.';
 
-    // 3. The numeric parts, last first; a zero becomes 1.
-    QStringList parts;
+    // The numeric parts, last first; a zero becomes 1.
     const QList<QStringView> pieces = QStringView(text).split(sep);
+    QList<QStringView> parts;
+    std::vector<QString> replaced; // storage for parts that held month words
+    replaced.reserve(size_t(pieces.size()));
     for (auto it = pieces.crbegin(); it != pieces.crend(); ++it) {
-        if (!isWholeNumber(*it))
-            continue;
-        const bool zero = std::all_of(it->begin(), it->end(), [](QChar c) { return c == u'0'; });
-        parts.append(zero ? u"1"_s : it->toString());
+        QStringView part = *it;
+        if (!isWholeNumber(part)) {
+            const bool wordsPossible = !part.isEmpty()
+                && std::all_of(part.begin(), part.end(),
+                               [](QChar c) { return isDigit(c) || isMonthLetter(c); });
+            if (!wordsPossible)
+                continue;
+            replaced.push_back(replaceMonthWords(part));
+            part = replaced.back();
+            if (!isWholeNumber(part))
+                continue;
+        }
+        if (std::all_of(part.begin(), part.end(), [](QChar c) { return c == u'0'; }))
+            part = u"1";
+        parts.append(part);
     }
 
-    // 4. Month and validity; 5. a year alone passes.
+    // The month and the date must be possible; a year alone passes.
     if (parts.size() >= 2) {
         int month = 0;
         if (!toInt(parts[1], month) || month > 12 || !isValidDate(parts))
             return {};
     }
-    return parts.join(u'-');
+    QString result;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i)
+            result += u'-';
+        result += parts[i];
+    }
+    return result;
 }
 
 } // namespace potomnik

@@ -184,6 +184,10 @@ QList<AnselEntry> BudujTabeleAnsel()
             for (int base = 0x20; base < 0x80; ++base) {
                 if (!QChar::isLetter(char32_t(base)))
                     continue;
+                // The marks keep their byte order behind the letter, the first
+                // one nearest to it; only when that does not compose is the other
+                // order taken. (U with diaeresis and macron exists both ways, as
+                // U+01D5 and U+1E7A: each byte order gets its own.)
                 const char16_t letter = char16_t(base), a = markOf(first), b = markOf(second);
                 char16_t c = composed({letter, a, b});
                 if (c == 0)

@@ -58,9 +58,9 @@ QString PersonNamePhrase(const BookQueueEntry &osoba, qint16 tryb, const QString
 
     QString phrase;
     switch (tryb) {
-    case GivenNamesOnly:
+    case NameGivenOnly:
         return given.isEmpty() ? surname : given;
-    case SurnameFirst:
+    case NameSurnameFirst:
         phrase = trimSpaces(surname + second + u' ' + given);
         break;
     default:

@@ -23,11 +23,11 @@ struct NamePhraseTables {
 // The orders of PersonNamePhrase.
 enum NamePhraseMode : qint16 {
     // Jan Maria Kowalski (Nowak) h. Nałęcz
-    FullName = 1,
+    NameFull = 1,
     // Jan Maria; the surname alone when there are no given names
-    GivenNamesOnly = 2,
+    NameGivenOnly = 2,
     // Kowalski (Nowak) Jan Maria h. Nałęcz
-    SurnameFirst = 3,
+    NameSurnameFirst = 3,
 };
 
 // The name of the person at osoba.PersonIndex in Persons (Oryginalny yes) or in

@@ -1,11 +1,116 @@
+// potomnik-cli odmien: one person's name as the family book writes it.
+
 #include "cli/commands.h"
+
+#include "app/programfolder.h"
+#include "language/declension.h"
+#include "language/namephrase.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+using namespace Qt::StringLiterals;
 
 namespace potomnik::cli {
 
-int cmdOdmien(const QStringList &, Streams io)
+namespace {
+
+const char *const odmienUsage =
+    "Użycie: potomnik-cli odmien [OPCJE] IMIONA [NAZWISKO]\n"
+    "\n"
+    "Imiona i nazwisko w wybranym przypadku, tak jak pisze je księga\n"
+    "(z drugim nazwiskiem w nawiasie). IMIONA mogą zawierać kilka imion\n"
+    "oddzielonych spacjami: pierwsze jest imieniem, pozostałe to dalsze imiona.\n"
+    "\n"
+    "Opcje:\n"
+    "  --plec M|F              płeć osoby (bez tej opcji nieznana: nazwiska\n"
+    "                          pozostają nieodmienione)\n"
+    "  --przypadek M|D|B       mianownik (domyślnie), dopełniacz lub biernik\n"
+    "  --tryb 1|2|3            1 imiona i nazwisko (domyślnie), 2 same imiona,\n"
+    "                          3 nazwisko przed imionami\n"
+    "  --drugie-nazwisko X     drugie nazwisko\n"
+    "  --herb X                herb\n"
+    "  --slowniki KATALOG      katalog z plikami SlownikI.odm i SlownikN.odm\n"
+    "                          (domyślnie katalog programu)\n"
+    "  -h, --help              ta pomoc\n";
+
+int usageError(Streams io, const QString &message)
 {
-    io.err << "Polecenie odmien nie jest jeszcze dostępne.\n";
+    io.err << message << "\nPomoc: potomnik-cli odmien --help\n";
     return ExitUsage;
+}
+
+} // namespace
+
+int cmdOdmien(const QStringList &args, Streams io)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
+    const QCommandLineOption plec(u"plec"_s, QString(), u"M|F"_s);
+    const QCommandLineOption przypadek(u"przypadek"_s, QString(), u"M|D|B"_s, u"M"_s);
+    const QCommandLineOption tryb(u"tryb"_s, QString(), u"1|2|3"_s, u"1"_s);
+    const QCommandLineOption drugie(u"drugie-nazwisko"_s, QString(), u"X"_s);
+    const QCommandLineOption herb(u"herb"_s, QString(), u"X"_s);
+    const QCommandLineOption slowniki(u"slowniki"_s, QString(), u"KATALOG"_s);
+    parser.addOptions({help, plec, przypadek, tryb, drugie, herb, slowniki});
+
+    if (!parser.parse(QStringList{u"potomnik-cli odmien"_s} + args)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return usageError(io, u"Nieznana opcja: "_s
+                                      + (unknown.first().size() == 1 ? u"-"_s : u"--"_s)
+                                      + unknown.first());
+        return usageError(io, u"Błędne opcje polecenia odmien (brak wartości opcji?)."_s);
+    }
+    if (parser.isSet(help)) {
+        io.out << QString::fromUtf8(odmienUsage);
+        return ExitOk;
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty() || positional.size() > 2)
+        return usageError(io, u"Podaj imiona i najwyżej jedno nazwisko."_s);
+
+    const QString sex = parser.value(plec).toUpper();
+    if (parser.isSet(plec) && sex != u"M"_s && sex != u"F"_s)
+        return usageError(io, u"Płeć musi być M albo F: "_s + parser.value(plec));
+    const QString caseCode = parser.value(przypadek).toUpper();
+    if (caseCode != u"M"_s && caseCode != u"D"_s && caseCode != u"B"_s)
+        return usageError(io, u"Przypadek musi być M, D albo B: "_s + parser.value(przypadek));
+    const QString modeText = parser.value(tryb);
+    if (modeText != u"1"_s && modeText != u"2"_s && modeText != u"3"_s)
+        return usageError(io, u"Tryb musi być 1, 2 albo 3: "_s + modeText);
+
+    ProgramFolder folder = ProgramFolder::detect();
+    if (parser.isSet(slowniki)) {
+        const QString dir = parser.value(slowniki);
+        if (!QDir(dir).exists())
+            return usageError(io, u"Nie ma katalogu słowników: "_s + dir);
+        folder = ProgramFolder(dir);
+    }
+    NameDictionaries dictionaries(folder);
+    dictionaries.loadAll();
+
+    // The person as the book's copy holds it, after the empty element 0.
+    PersonRecord person;
+    const QString givenNames = positional.first();
+    const qsizetype space = givenNames.indexOf(u' ');
+    person.FirstName = space < 0 ? givenNames : givenNames.left(space);
+    person.OtherNames = space < 0 ? QString() : givenNames.mid(space + 1);
+    person.Surname = positional.value(1);
+    person.SecondSurname = parser.value(drugie);
+    person.CoatOfArms = parser.value(herb);
+    person.Sex = sex;
+    const std::vector<PersonRecord> loaded(1);
+    const std::vector<PersonRecord> book{PersonRecord{}, person};
+
+    BookQueueEntry entry;
+    entry.PersonIndex = 1;
+    io.out << PersonNamePhrase(entry, qint16(modeText.toShort()), caseCode, false,
+                               NamePhraseTables{&loaded, &book}, dictionaries)
+           << '\n';
+    return ExitOk;
 }
 
 } // namespace potomnik::cli

@@ -1,0 +1,277 @@
+#include "language/declension.h"
+
+#include "app/codepage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace potomnik {
+
+namespace {
+
+constexpr qsizetype FieldCount = 8;
+
+std::optional<DeclensionEntry> parseLine(const QString &line)
+{
+    if (line.size() <= 5 || line.startsWith(u'#'))
+        return std::nullopt;
+    const QStringList f = line.split(u';');
+    if (f.size() < FieldCount)
+        return std::nullopt;
+    return DeclensionEntry{f[0].toUpper(), f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+}
+
+QString joinFields(const DeclensionEntry &e)
+{
+    return QStringList{e.Plec,      e.Mianownik, e.Dopelniacz,  e.Celownik,
+                       e.Biernik,   e.Narzednik, e.Miejscownik, e.Wolacz}
+        .join(u';');
+}
+
+std::vector<DeclensionEntry> toEntries(std::span<const BuiltInNameRow> rows)
+{
+    std::vector<DeclensionEntry> entries;
+    entries.reserve(rows.size());
+    for (const BuiltInNameRow &r : rows) {
+        DeclensionEntry e;
+        e.Plec = QString::fromUtf16(r.Plec);
+        e.Mianownik = QString::fromUtf16(r.Mianownik);
+        e.Dopelniacz = QString::fromUtf16(r.Dopelniacz);
+        e.Biernik = QString::fromUtf16(r.Biernik);
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+// The first entry of each nominative wins.
+QHash<QString, qsizetype> firstByNominative(const std::vector<DeclensionEntry> &entries)
+{
+    QHash<QString, qsizetype> index;
+    index.reserve(qsizetype(entries.size()));
+    for (qsizetype i = 0; i < qsizetype(entries.size()); ++i) {
+        const QString &key = entries[size_t(i)].Mianownik;
+        if (!index.contains(key))
+            index.insert(key, i);
+    }
+    return index;
+}
+
+// The row sex that applies to a person of the genealogy's sex code.
+QString rowSexFor(const QString &personSex)
+{
+    if (personSex == u"M"_s)
+        return u"M"_s;
+    if (personSex == u"F"_s)
+        return u"K"_s;
+    return {};
+}
+
+void replaceEnding(QString &nazwa, const DeclensionEntry &row, const QString &przypadek)
+{
+    const qsizetype stem = nazwa.size() - row.Mianownik.size();
+    if (przypadek == u"D"_s)
+        nazwa = nazwa.left(stem) + row.Dopelniacz;
+    else if (przypadek == u"B"_s)
+        nazwa = nazwa.left(stem) + row.Biernik;
+}
+
+} // namespace
+
+std::vector<DeclensionEntry> readDictionaryFile(const QString &path)
+{
+    std::vector<DeclensionEntry> entries;
+    QFile file(path);
+    if (QFileInfo::exists(path) && file.open(QIODevice::ReadOnly)) {
+        while (!file.atEnd()) {
+            QByteArray chunk = file.readLine();
+            if (file.error() != QFileDevice::NoError)
+                break;
+            if (chunk.endsWith('\n'))
+                chunk.chop(1);
+            // A lone CR ends a line as well; the CR of CR LF leaves an empty
+            // piece, which is skipped like any short line.
+            for (const QByteArray &line : chunk.split('\r')) {
+                if (auto e = parseLine(fromCp1250(line)))
+                    entries.push_back(std::move(*e));
+            }
+        }
+    }
+    if (entries.empty())
+        entries.emplace_back();
+    return entries;
+}
+
+bool writeDictionaryFile(const QString &path, const std::vector<DeclensionEntry> &entries,
+                         const std::function<void(const QString &)> &onFailure)
+{
+    bool ok = true;
+    const auto fail = [&](const QString &description) {
+        ok = false;
+        if (onFailure)
+            onFailure(description);
+    };
+
+    QSaveFile file(path);
+    // Where no temporary file can be made beside the dictionary, write it in place.
+    file.setDirectWriteFallback(true);
+    const bool opened = file.open(QIODevice::WriteOnly);
+    if (!opened)
+        fail(file.errorString());
+    for (const DeclensionEntry &e : entries) {
+        if (!opened) {
+            fail(file.errorString());
+            continue;
+        }
+        const QByteArray line = toCp1250(joinFields(e)) + "\r\n";
+        if (file.write(line) != line.size())
+            fail(file.errorString());
+    }
+    if (opened && !file.commit())
+        fail(file.errorString());
+    return ok;
+}
+
+void EndingIndex::rebuild(const std::vector<DeclensionEntry> &entries, qsizetype minLength,
+                          const std::function<bool(const DeclensionEntry &)> &accept)
+{
+    m_first.clear();
+    m_lengths.clear();
+    for (qsizetype i = 0; i < qsizetype(entries.size()); ++i) {
+        const DeclensionEntry &e = entries[size_t(i)];
+        if (e.Mianownik.size() < minLength || !accept(e) || m_first.contains(e.Mianownik))
+            continue;
+        m_first.insert(e.Mianownik, i);
+        if (!m_lengths.contains(e.Mianownik.size()))
+            m_lengths.append(e.Mianownik.size());
+    }
+    std::sort(m_lengths.begin(), m_lengths.end());
+}
+
+qsizetype EndingIndex::firstMatch(const QString &text) const
+{
+    qsizetype best = -1;
+    for (qsizetype n : m_lengths) {
+        if (n > text.size())
+            break;
+        const auto it = m_first.constFind(text.right(n));
+        if (it != m_first.cend() && (best < 0 || *it < best))
+            best = *it;
+    }
+    return best;
+}
+
+NameDictionaries::NameDictionaries(ProgramFolder folder)
+    : m_folder(std::move(folder)), m_userFirstNames(1), m_userSurnames(1)
+{
+    indexUserFirstNames();
+    indexUserSurnames();
+}
+
+void NameDictionaries::loadAll()
+{
+    InitBuiltInFirstNames();
+    LoadUserFirstNames();
+    InitSurnameRules();
+    LoadUserSurnames();
+}
+
+void NameDictionaries::InitBuiltInFirstNames()
+{
+    m_builtInFirstNames = toEntries(builtInFirstNameRows());
+    m_builtInFirstNameIndex = firstByNominative(m_builtInFirstNames);
+}
+
+void NameDictionaries::InitSurnameRules()
+{
+    m_surnameRules = toEntries(builtInSurnameRuleRows());
+    m_manRuleEndings.rebuild(m_surnameRules, 0,
+                             [](const DeclensionEntry &e) { return e.Plec == u"M"_s; });
+    m_womanRuleEndings.rebuild(m_surnameRules, 0,
+                               [](const DeclensionEntry &e) { return e.Plec == u"K"_s; });
+}
+
+void NameDictionaries::LoadUserFirstNames()
+{
+    setUserFirstNames(readDictionaryFile(firstNamesPath()));
+}
+
+void NameDictionaries::LoadUserSurnames()
+{
+    setUserSurnames(readDictionaryFile(surnamesPath()));
+}
+
+void NameDictionaries::setUserFirstNames(std::vector<DeclensionEntry> entries)
+{
+    if (entries.empty())
+        entries.emplace_back();
+    m_userFirstNames = std::move(entries);
+    indexUserFirstNames();
+}
+
+void NameDictionaries::setUserSurnames(std::vector<DeclensionEntry> entries)
+{
+    if (entries.empty())
+        entries.emplace_back();
+    m_userSurnames = std::move(entries);
+    indexUserSurnames();
+}
+
+QString NameDictionaries::firstNamesPath() const
+{
+    return m_folder.file(QString::fromUtf16(FirstNamesFile));
+}
+
+QString NameDictionaries::surnamesPath() const
+{
+    return m_folder.file(QString::fromUtf16(SurnamesFile));
+}
+
+void NameDictionaries::indexUserFirstNames()
+{
+    m_userFirstNameIndex = firstByNominative(m_userFirstNames);
+}
+
+void NameDictionaries::indexUserSurnames()
+{
+    // Entries shorter than two characters (the empty entry of an absent file
+    // among them) take no part in declension.
+    m_userSurnameEndings.rebuild(m_userSurnames, 2, [](const DeclensionEntry &) { return true; });
+}
+
+const DeclensionEntry *NameDictionaries::FindFirstName(const QString &token) const
+{
+    if (const auto it = m_userFirstNameIndex.constFind(token); it != m_userFirstNameIndex.cend())
+        return &m_userFirstNames[size_t(*it)];
+    if (const auto it = m_builtInFirstNameIndex.constFind(token);
+        it != m_builtInFirstNameIndex.cend())
+        return &m_builtInFirstNames[size_t(*it)];
+    return nullptr;
+}
+
+QString NameDictionaries::OdmienNazw(QString &Nazwa, const QString &Plec,
+                                     const QString &Przypadek) const
+{
+    const QString rowSex = rowSexFor(Plec);
+
+    if (const qsizetype u = m_userSurnameEndings.firstMatch(Nazwa); u >= 0) {
+        const DeclensionEntry &row = m_userSurnames[size_t(u)];
+        if (!rowSex.isEmpty() && row.Plec == rowSex)
+            replaceEnding(Nazwa, row, Przypadek);
+        return Nazwa;
+    }
+
+    if (rowSex.isEmpty())
+        return Nazwa;
+    const EndingIndex &rules = rowSex == u"M"_s ? m_manRuleEndings : m_womanRuleEndings;
+    if (const qsizetype r = rules.firstMatch(Nazwa); r >= 0)
+        replaceEnding(Nazwa, m_surnameRules[size_t(r)], Przypadek);
+    return Nazwa;
+}
+
+} // namespace potomnik

@@ -1,0 +1,148 @@
+// Declension of first names and surnames: the dictionary row, the built-in
+// first names and surname endings, the user's two dictionaries (SlownikI.odm,
+// SlownikN.odm) and the lookups that the name phrases use.
+#pragma once
+
+#include "app/programfolder.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace potomnik {
+
+// One dictionary row: the sex of the name ("M" man, "K" woman) and its seven
+// case forms. The book reads only Plec, Mianownik, Dopelniacz and Biernik.
+struct DeclensionEntry {
+    QString Plec;
+    QString Mianownik;
+    QString Dopelniacz;
+    QString Celownik;
+    QString Biernik;
+    QString Narzednik;
+    QString Miejscownik;
+    QString Wolacz;
+
+    friend bool operator==(const DeclensionEntry &, const DeclensionEntry &) = default;
+};
+
+// A row of a built-in table as constant data.
+struct BuiltInNameRow {
+    const char16_t *Plec;
+    const char16_t *Mianownik;
+    const char16_t *Dopelniacz;
+    const char16_t *Biernik;
+};
+
+// The 400 built-in first names, row 1 at element 0.
+std::span<const BuiltInNameRow> builtInFirstNameRows();
+// The 89 built-in surname endings, row 0 at element 0, in the order of testing.
+std::span<const BuiltInNameRow> builtInSurnameRuleRows();
+
+// Reads a dictionary file (Windows-1250; lines end with CR LF, CR or LF). A line
+// is taken when it is longer than five characters, does not begin with "#" and
+// has at least eight ";"-separated fields; fields after the eighth are ignored,
+// the first is put into upper case, the others are kept exactly. An absent or
+// unreadable file, or one without any accepted line, gives one empty entry; a
+// read that fails half-way keeps the lines accepted before the failure.
+std::vector<DeclensionEntry> readDictionaryFile(const QString &path);
+
+// Replaces the file with every entry in list order, empty ones included, as the
+// eight fields joined by ";" and ended by CR LF, in Windows-1250 (characters the
+// code page lacks become "?"). Each step that fails (opening, each line, the
+// final close) is reported to onFailure with the system's description, and the
+// writing goes on; the old file stays as it was unless every step succeeded.
+// Returns true when nothing failed.
+bool writeDictionaryFile(const QString &path, const std::vector<DeclensionEntry> &entries,
+                         const std::function<void(const QString &description)> &onFailure = {});
+
+// Finds, among entries whose Mianownik is used as an ending, the first entry (in
+// list order) whose Mianownik ends the given text, without scanning the list.
+class EndingIndex {
+public:
+    // Takes the entries for which accept() is true and whose Mianownik has at
+    // least minLength characters.
+    void rebuild(const std::vector<DeclensionEntry> &entries, qsizetype minLength,
+                 const std::function<bool(const DeclensionEntry &)> &accept);
+    // Position of the first accepted entry that ends text; -1 when none.
+    qsizetype firstMatch(const QString &text) const;
+
+private:
+    QHash<QString, qsizetype> m_first;
+    QList<qsizetype> m_lengths; // distinct key lengths, ascending
+};
+
+// The name data of one program run: the built-in tables and the user's
+// dictionaries read from the program folder, with their indexes.
+class NameDictionaries {
+public:
+    static constexpr const char16_t *FirstNamesFile = u"SlownikI.odm";
+    static constexpr const char16_t *SurnamesFile = u"SlownikN.odm";
+
+    // Built-in tables empty, each user list holding one empty entry.
+    explicit NameDictionaries(ProgramFolder folder);
+
+    // The start-up order: built-in first names, user first names, surname
+    // rules, user surnames.
+    void loadAll();
+
+    void InitBuiltInFirstNames();
+    void InitSurnameRules();
+    // Each empties its user list and reads it again from its file in the
+    // program folder.
+    void LoadUserFirstNames();
+    void LoadUserSurnames();
+
+    // Row n (1..400) is element n - 1.
+    const std::vector<DeclensionEntry> &BuiltInFirstNames() const { return m_builtInFirstNames; }
+    // Row n (0..88) is element n.
+    const std::vector<DeclensionEntry> &SurnameRules() const { return m_surnameRules; }
+    // Never empty: an absent file gives one empty entry.
+    const std::vector<DeclensionEntry> &UserFirstNames() const { return m_userFirstNames; }
+    const std::vector<DeclensionEntry> &UserSurnames() const { return m_userSurnames; }
+
+    // Replace a user list in memory (the dictionary editor). An empty list
+    // becomes one empty entry.
+    void setUserFirstNames(std::vector<DeclensionEntry> entries);
+    void setUserSurnames(std::vector<DeclensionEntry> entries);
+
+    const ProgramFolder &folder() const { return m_folder; }
+    QString firstNamesPath() const;
+    QString surnamesPath() const;
+
+    // The row of one given name: the first user entry whose Mianownik equals the
+    // token exactly, else the first built-in row; nullptr when neither has it.
+    // The sex of the row is not compared.
+    const DeclensionEntry *FindFirstName(const QString &token) const;
+
+    // Puts a surname into a case by replacing its ending. Plec is the person's
+    // sex as the genealogy stores it ("M" man, "F" woman; anything else matches
+    // no row); Przypadek "D" genitive, "B" accusative, anything else leaves the
+    // surname as it is. The first user entry (Mianownik of two characters or
+    // more) that ends the surname decides alone, whatever its sex; only when none
+    // does, the first built-in rule with that ending and the person's sex is
+    // applied. Nazwa is updated in place and returned.
+    QString OdmienNazw(QString &Nazwa, const QString &Plec, const QString &Przypadek) const;
+
+private:
+    void indexUserFirstNames();
+    void indexUserSurnames();
+
+    ProgramFolder m_folder;
+    std::vector<DeclensionEntry> m_builtInFirstNames;
+    std::vector<DeclensionEntry> m_surnameRules;
+    std::vector<DeclensionEntry> m_userFirstNames;
+    std::vector<DeclensionEntry> m_userSurnames;
+
+    QHash<QString, qsizetype> m_userFirstNameIndex;
+    QHash<QString, qsizetype> m_builtInFirstNameIndex;
+    EndingIndex m_userSurnameEndings;
+    EndingIndex m_manRuleEndings;
+    EndingIndex m_womanRuleEndings;
+};
+
+} // namespace potomnik

@@ -137,7 +137,7 @@ constexpr BuiltInNameRow firstNames[] = {
     {u"M", u"Georg", u"Georga", u"Georga"}, // 120
     {u"M", u"Georgios", u"Georgiosa", u"Georgiosa"}, // 121
     {u"K", u"Gerda", u"Gerdy", u"Gerdę"}, // 122
-    {u"M", u"Gertrud", u"Gertruda", u"Gertruda"}, // 123
+    {u"K", u"Gertrud", u"Gertrud", u"Gertrud"}, // 123
     {u"K", u"Gertruda", u"Gertrudy", u"Gertrudę"}, // 124
     {u"K", u"Gizela", u"Gizeli", u"Gizelę"}, // 125
     {u"K", u"Grażyna", u"Grażyny", u"Grażynę"}, // 126
@@ -150,7 +150,7 @@ constexpr BuiltInNameRow firstNames[] = {
     {u"K", u"Hedwig", u"Hedwig", u"Hedwig"}, // 133
     {u"K", u"Helen", u"Helen", u"Helen"}, // 134
     {u"K", u"Helena", u"Heleny", u"Helenę"}, // 135
-    {u"K", u"Hennes", u"Hennes", u"Hennes"}, // 136
+    {u"M", u"Hennes", u"Hennesa", u"Hennesa"}, // 136
     {u"M", u"Henryk", u"Henryka", u"Henryka"}, // 137
     {u"M", u"Hieronim", u"Hieronima", u"Hieronima"}, // 138
     {u"K", u"Honorata", u"Honoraty", u"Honoratę"}, // 139
@@ -175,7 +175,7 @@ constexpr BuiltInNameRow firstNames[] = {
     {u"M", u"Janusz", u"Janusza", u"Janusza"}, // 158
     {u"M", u"Jarosław", u"Jarosława", u"Jarosława"}, // 159
     {u"K", u"Jennifer", u"Jennifer", u"Jennifer"}, // 160
-    {u"K", u"Jens", u"Jens", u"Jens"}, // 161
+    {u"M", u"Jens", u"Jensa", u"Jensa"}, // 161
     {u"M", u"Jerzy", u"Jerzego", u"Jerzego"}, // 162
     {u"M", u"Jim", u"Jima", u"Jima"}, // 163
     {u"K", u"Joan", u"Joan", u"Joan"}, // 164
@@ -255,7 +255,7 @@ constexpr BuiltInNameRow firstNames[] = {
     {u"K", u"Magda", u"Magdy", u"Magdę"}, // 238
     {u"K", u"Magdalen", u"Magdalen", u"Magdalen"}, // 239
     {u"K", u"Magdalena", u"Magdaleny", u"Magdalenę"}, // 240
-    {u"M", u"Majcher", u"Majchera", u"Majchera"}, // 241
+    {u"M", u"Majcher", u"Majchra", u"Majchra"}, // 241
     {u"M", u"Maksymilian", u"Maksymiliana", u"Maksymiliana"}, // 242
     {u"K", u"Malwina", u"Malwiny", u"Malwinę"}, // 243
     {u"K", u"Małgorzata", u"Małgorzaty", u"Małgorzatę"}, // 244
@@ -345,9 +345,9 @@ constexpr BuiltInNameRow firstNames[] = {
     {u"K", u"Shirley", u"Shirley", u"Shirley"}, // 328
     {u"M", u"Sławek", u"Sławka", u"Sławka"}, // 329
     {u"K", u"Sofie", u"Sofie", u"Sofie"}, // 330
-    {u"K", u"Sonia", u"Sonii", u"Sonię"}, // 331
+    {u"K", u"Sonia", u"Soni", u"Sonię"}, // 331
     {u"K", u"Sophia", u"Sophii", u"Sophię"}, // 332
-    {u"K", u"Stacia", u"Stacii", u"Stacię"}, // 333
+    {u"K", u"Stacia", u"Staci", u"Stację"}, // 333
     {u"M", u"Stanis", u"Stanisa", u"Stanisa"}, // 334
     {u"M", u"Stanisław", u"Stanisława", u"Stanisława"}, // 335
     {u"K", u"Stanisława", u"Stanisławy", u"Stanisławę"}, // 336

@@ -52,7 +52,7 @@ constexpr BuiltInNameRow surnameRules[] = {
     {u"K", u"yń", u"yń", u"yń"}, // 35
     {u"M", u"ny", u"nego", u"nego"}, // 36
     {u"K", u"ny", u"nej", u"ną"}, // 37
-    {u"M", u"na", u"nego", u"nego"}, // 38
+    {u"M", u"na", u"ny", u"nę"}, // 38: a man's surname in -na declines as a noun (Wrona)
     {u"K", u"na", u"nej", u"ną"}, // 39
     {u"M", u"da", u"dy", u"dę"}, // 40
     {u"K", u"da", u"dy", u"dę"}, // 41

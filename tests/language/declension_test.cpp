@@ -79,8 +79,11 @@ const ListedRow listedRows[] = {
     {73, "M", "Clarence", "Clarence", "Clarence"},
     {80, "M", "Danny", "Danny'ego", "Danny'ego"},
     {122, "K", "Gerda", "Gerdy", "Gerdę"},
+    {123, "K", "Gertrud", "Gertrud", "Gertrud"},
     {132, "M", "Hedwig", "Hedwig", "Hedwig"},
+    {136, "M", "Hennes", "Hennesa", "Hennesa"},
     {160, "K", "Jennifer", "Jennifer", "Jennifer"},
+    {161, "M", "Jens", "Jensa", "Jensa"},
     {166, "M", "Joe", "Joe", "Joe"},
     {183, "M", "Jushua", "Jushua", "Jushua"},
     {185, "M", "Kacper", "Kacpra", "Kacpra"},
@@ -91,6 +94,7 @@ const ListedRow listedRows[] = {
     {225, "K", "Losia", "Losi", "Losię"},
     {226, "K", "Louis", "Louisy", "Louisę"},
     {233, "M", "Luke", "Luke", "Luke"},
+    {241, "M", "Majcher", "Majchra", "Majchra"},
     {246, "M", "Marceli", "Marcelego", "Marcelego"},
     {252, "M", "Mario", "Mario", "Mario"},
     {259, "K", "Martha", "Martha", "Martha"},
@@ -99,6 +103,8 @@ const ListedRow listedRows[] = {
     {299, "M", "Paweł", "Pawła", "Pawła"},
     {314, "M", "Roberto", "Roberto", "Roberto"},
     {315, "M", "Rodolphe", "Rodolphe", "Rodolphe"},
+    {331, "K", "Sonia", "Soni", "Sonię"},
+    {333, "K", "Stacia", "Staci", "Stację"},
     {339, "M", "Sylwester", "Sylwestra", "Sylwestra"},
     {341, "K", "Szanatal", "Szantal", "Szantal"},
     {349, "M", "Teofil", "Teofila", "Teofila"},
@@ -134,8 +140,9 @@ TEST(BuiltInFirstNames, EveryRowFollowsTheRulesOrIsAListedRow)
             EXPECT_EQ(e.Biernik, bier);
         }
     }
-    // Wisława (391) is a woman's name; the other sexes are as listed.
-    EXPECT_EQ(men, 186);
+    // Wisława (391) and Gertrud (123) are women's names, Jens (161) and
+    // Hennes (136) men's.
+    EXPECT_EQ(men, 187);
     // Spot checks of the order of the table.
     EXPECT_EQ(rows[0].Mianownik, u"Adam"_s);
     EXPECT_EQ(rows[155].Mianownik, u"Jan"_s);
@@ -255,6 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         SurnameCase{"Stępień", "M", "D", "Stępnia"}, SurnameCase{"Stępień", "F", "D", "Stępień"},
         SurnameCase{"Zając", "M", "B", "Zająca"}, SurnameCase{"Dudek", "M", "D", "Dudka"},
         SurnameCase{"Czarny", "M", "D", "Czarnego"}, SurnameCase{"Czarny", "F", "B", "Czarną"},
+        SurnameCase{"Wrona", "M", "D", "Wrony"}, SurnameCase{"Wrona", "M", "B", "Wronę"},
+        SurnameCase{"Nowotna", "F", "D", "Nowotnej"},
         // Row 53 ("ra" for women) comes before row 75, which is never applied.
         SurnameCase{"Sikora", "F", "D", "Sikory"}, SurnameCase{"Sikora", "M", "B", "Sikorę"},
         // A woman's form borne by a man: the women's rows do not apply, "ka" does.

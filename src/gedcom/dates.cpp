@@ -1,44 +1,59 @@
 #include "gedcom/dates.h"
 
 #include <QDate>
-#include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
-
-using namespace Qt::StringLiterals;
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace potomnik {
 
 namespace {
 
+// The four month tables (English abbreviations, Polish abbreviations, Polish
+// nominative and genitive), lower case.
+constexpr std::array<std::array<std::u16string_view, 12>, 4> monthTables = {{
+    {u"jan", u"feb", u"mar", u"apr", u"may", u"jun", u"jul", u"aug", u"sep", u"oct", u"nov",
+     u"dec"},
+    {u"sty", u"lut", u"mar", u"kwi", u"maj", u"cze", u"lip", u"sie", u"wrz", u"paź", u"lis",
+     u"gru"},
+    {u"styczeń", u"luty", u"marzec", u"kwiecień", u"maj", u"czerwiec", u"lipiec", u"sierpień",
+     u"wrzesień", u"październik", u"listopad", u"grudzień"},
+    {u"stycznia", u"lutego", u"marca", u"kwietnia", u"maja", u"czerwca", u"lipca", u"sierpnia",
+     u"września", u"października", u"listopada", u"grudnia"},
+}};
+
+template <class Ch>
 struct MonthWord {
-    QString word; // lower case
-    QString number;
+    std::basic_string<Ch> word;
+    std::basic_string<Ch> number;
 };
 
-// The four month tables (English abbreviations, Polish abbreviations, Polish
-// nominative and genitive), ordered from the longest word to the shortest so
-// that a whole name is replaced before a shorter word can match inside it.
-const std::vector<MonthWord> &monthWords()
+// The month words in the character type of the text, from the longest to the
+// shortest so that a whole name is replaced before a shorter word can match
+// inside it. For single-byte ASCII text only the words without Polish letters
+// can ever match, so only those are kept.
+template <class Ch>
+const std::vector<MonthWord<Ch>> &monthWords()
 {
-    static const std::vector<MonthWord> words = [] {
-        const std::array<std::array<const char16_t *, 12>, 4> tables = {{
-            {u"jan", u"feb", u"mar", u"apr", u"may", u"jun", u"jul", u"aug", u"sep", u"oct",
-             u"nov", u"dec"},
-            {u"sty", u"lut", u"mar", u"kwi", u"maj", u"cze", u"lip", u"sie", u"wrz", u"paź",
-             u"lis", u"gru"},
-            {u"styczeń", u"luty", u"marzec", u"kwiecień", u"maj", u"czerwiec", u"lipiec",
-             u"sierpień", u"wrzesień", u"październik", u"listopad", u"grudzień"},
-            {u"stycznia", u"lutego", u"marca", u"kwietnia", u"maja", u"czerwca", u"lipca",
-             u"sierpnia", u"września", u"października", u"listopada", u"grudnia"},
-        }};
-        std::vector<MonthWord> list;
-        for (const auto &table : tables)
-            for (int m = 0; m < 12; ++m)
-                list.push_back({QString::fromUtf16(table[size_t(m)]),
-                                QString::number(m + 1).rightJustified(2, u'0')});
-        std::stable_sort(list.begin(), list.end(), [](const MonthWord &a, const MonthWord &b) {
+    static const std::vector<MonthWord<Ch>> words = [] {
+        std::vector<MonthWord<Ch>> list;
+        for (const auto &table : monthTables) {
+            for (size_t m = 0; m < 12; ++m) {
+                const std::u16string_view w = table[m];
+                if (sizeof(Ch) == 1 && std::any_of(w.begin(), w.end(), [](char16_t c) { return c > 0x7f; }))
+                    continue;
+                MonthWord<Ch> entry;
+                for (char16_t c : w)
+                    entry.word.push_back(Ch(c));
+                entry.number = {Ch('0' + (m + 1) / 10), Ch('0' + (m + 1) % 10)};
+                list.push_back(std::move(entry));
+            }
+        }
+        std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) {
             return a.word.size() > b.word.size();
         });
         return list;
@@ -46,32 +61,64 @@ const std::vector<MonthWord> &monthWords()
     return words;
 }
 
-bool isDigit(QChar c)
+template <class Ch>
+bool isDigit(Ch c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= Ch('0') && c <= Ch('9');
 }
 
-bool isWholeNumber(QStringView part)
+template <class Ch>
+bool isWholeNumber(std::basic_string_view<Ch> part)
 {
-    return !part.isEmpty() && std::all_of(part.begin(), part.end(), isDigit);
+    return !part.empty() && std::all_of(part.begin(), part.end(), isDigit<Ch>);
 }
 
-// Numeric value of a part of plain digits; false when it does not fit an int.
-bool toInt(QStringView digits, int &out)
+// Letters that month words are made of.
+template <class Ch>
+bool isMonthLetter(Ch c)
 {
-    bool ok = false;
-    out = digits.toInt(&ok);
-    return ok;
+    return (c >= Ch('a') && c <= Ch('z')) || c == Ch(u'ź') || c == Ch(u'ń') || c == Ch(u'ś');
 }
 
-bool isValidDate(const QList<QStringView> &parts)
+// Value of a part of plain digits; false when it does not fit an int.
+template <class Ch>
+bool toInt(std::basic_string_view<Ch> digits, int &out)
 {
-    if (parts.size() == 2) {
-        int y, m;
-        return toInt(parts[0], y) && toInt(parts[1], m) && QDate(y, m, 1).isValid();
+    long long n = 0;
+    for (Ch c : digits) {
+        n = n * 10 + (c - Ch('0'));
+        if (n > 2147483647LL)
+            return false;
     }
+    out = int(n);
+    return true;
+}
+
+// One part with its month words replaced by their numbers: the words are tried
+// from the longest, each replacing all its occurrences.
+template <class Ch>
+std::basic_string<Ch> replaceMonthWords(std::basic_string_view<Ch> part)
+{
+    std::basic_string<Ch> text(part);
+    for (const MonthWord<Ch> &m : monthWords<Ch>()) {
+        if (m.word.size() > text.size())
+            continue;
+        for (size_t at = text.find(m.word); at != text.npos; at = text.find(m.word, at + 2))
+            text.replace(at, m.word.size(), m.number);
+    }
+    return text;
+}
+
+template <class Ch>
+using Parts = QVarLengthArray<std::basic_string_view<Ch>, 8>;
+
+template <class Ch>
+bool isValidDate(const Parts<Ch> &parts)
+{
+    int a, m, c;
+    if (parts.size() == 2)
+        return toInt(parts[0], a) && toInt(parts[1], m) && QDate(a, m, 1).isValid();
     if (parts.size() == 3) {
-        int a, m, c;
         if (!toInt(parts[0], a) || !toInt(parts[1], m) || !toInt(parts[2], c))
             return false;
         // year-month-day, or day-month-year as an ISO-ordered value (1900-05-12)
@@ -81,50 +128,50 @@ bool isValidDate(const QList<QStringView> &parts)
     return false;
 }
 
-// Letters that month words are made of.
-bool isMonthLetter(QChar c)
+QString toQString(std::u16string_view s)
 {
-    return (c >= u'a' && c <= u'z') || c == u'ź' || c == u'ń' || c == u'ś';
+    return QString(reinterpret_cast<const QChar *>(s.data()), qsizetype(s.size()));
 }
 
-// One part of the value with its month words replaced by their numbers; the
-// words are tried from the longest, each replacing all its occurrences.
-QString replaceMonthWords(QStringView part)
+QString toQString(std::string_view s)
 {
-    QString text = part.toString();
-    for (const MonthWord &m : monthWords()) {
-        if (text.contains(m.word))
-            text.replace(m.word, m.number);
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// The stored form of a lower-case date text.
+//
+// Month words hold letters only and a replacement brings in digits only, so
+// no word can span a separator: each part is handled on its own and the
+// separator is chosen before any replacement.
+template <class Ch>
+QString normalise(std::basic_string_view<Ch> text)
+{
+    Ch sep = Ch(' ');
+    if (text.find(Ch('-')) != text.npos)
+        sep = Ch('-');
+    else if (text.find(Ch('.')) != text.npos)
+        sep = Ch('.');
+
+    Parts<Ch> pieces;
+    for (size_t from = 0;;) {
+        const size_t at = text.find(sep, from);
+        pieces.push_back(text.substr(from, at == text.npos ? text.npos : at - from));
+        if (at == text.npos)
+            break;
+        from = at + 1;
     }
-    return text;
-}
-
-} // namespace
-
-QString NormalizujDate(QStringView value)
-{
-    // Month words hold letters only, and a replacement brings in digits only:
-    // no word can span a separator, so each part can be handled on its own
-    // and the separator can be chosen before any replacement.
-    const QString text = value.toString().toLower();
-
-    QChar sep = u' ';
-    if (text.contains(u'-'))
-        sep = u'-';
-    else if (text.contains(u'.'))
-        sep = u'.';
 
     // The numeric parts, last first; a zero becomes 1.
-    const QList<QStringView> pieces = QStringView(text).split(sep);
-    QList<QStringView> parts;
-    std::vector<QString> replaced; // storage for parts that held month words
-    replaced.reserve(size_t(pieces.size()));
+    static const Ch one[] = {Ch('1')};
+    Parts<Ch> parts;
+    QVarLengthArray<std::basic_string<Ch>, 4> replaced; // storage for parts that held month words
+    replaced.reserve(pieces.size());
     for (auto it = pieces.crbegin(); it != pieces.crend(); ++it) {
-        QStringView part = *it;
+        std::basic_string_view<Ch> part = *it;
         if (!isWholeNumber(part)) {
-            const bool wordsPossible = !part.isEmpty()
+            const bool wordsPossible = !part.empty()
                 && std::all_of(part.begin(), part.end(),
-                               [](QChar c) { return isDigit(c) || isMonthLetter(c); });
+                               [](Ch c) { return isDigit(c) || isMonthLetter(c); });
             if (!wordsPossible)
                 continue;
             replaced.push_back(replaceMonthWords(part));
@@ -132,9 +179,9 @@ QString NormalizujDate(QStringView value)
             if (!isWholeNumber(part))
                 continue;
         }
-        if (std::all_of(part.begin(), part.end(), [](QChar c) { return c == u'0'; }))
-            part = u"1";
-        parts.append(part);
+        if (std::all_of(part.begin(), part.end(), [](Ch c) { return c == Ch('0'); }))
+            part = std::basic_string_view<Ch>(one, 1);
+        parts.push_back(part);
     }
 
     // The month and the date must be possible; a year alone passes.
@@ -143,13 +190,39 @@ QString NormalizujDate(QStringView value)
         if (!toInt(parts[1], month) || month > 12 || !isValidDate(parts))
             return {};
     }
-    QString result;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
+    std::basic_string<Ch> result;
+    for (size_t i = 0; i < parts.size(); ++i) {
         if (i)
-            result += u'-';
+            result += Ch('-');
         result += parts[i];
     }
-    return result;
+    return toQString(std::basic_string_view<Ch>(result));
+}
+
+} // namespace
+
+QString NormalizujDate(QStringView value)
+{
+    const QString lower = value.toString().toLower();
+    return normalise(std::u16string_view(reinterpret_cast<const char16_t *>(lower.utf16()),
+                                         size_t(lower.size())));
+}
+
+QString NormalizujDate(QByteArrayView utf8)
+{
+    // Plain ASCII, as nearly every GEDCOM date is, needs no decoding.
+    std::array<char, 64> buffer;
+    if (utf8.size() <= qsizetype(buffer.size())) {
+        bool ascii = true;
+        for (qsizetype i = 0; i < utf8.size() && ascii; ++i) {
+            const char c = utf8[i];
+            ascii = uchar(c) < 0x80;
+            buffer[size_t(i)] = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+        }
+        if (ascii)
+            return normalise(std::string_view(buffer.data(), size_t(utf8.size())));
+    }
+    return NormalizujDate(QString::fromUtf8(utf8));
 }
 
 } // namespace potomnik

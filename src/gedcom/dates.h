@@ -3,6 +3,7 @@
 // the value is not a usable date.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace potomnik {
@@ -12,5 +13,7 @@ namespace potomnik {
 // Polish (abbreviated, nominative, genitive) are understood; words such as ABT
 // or BEF are dropped. Anything unreadable gives empty text.
 QString NormalizujDate(QStringView value);
+// The same for a value still in UTF-8, as the reader holds it.
+QString NormalizujDate(QByteArrayView utf8);
 
 } // namespace potomnik

@@ -3,6 +3,7 @@
 #include "app/logfile.h"
 #include "app/userinterface.h"
 #include "gedcom/dates.h"
+#include "gedcom/sharedvalues.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -194,6 +195,21 @@ public:
     PictureRecord &picture() { return m_g.Pictures.back(); }
     SourceRecord &source() { return m_g.Sources.back(); }
 
+    // The value as text, shared with every earlier equal value of the file:
+    // places, names, pages and the like repeat throughout a genealogy.
+    QString shared(QByteArrayView v) { return m_shared.get(v, text); }
+    QString sharedWithoutAt(QByteArrayView v) { return m_sharedWithoutAt.get(v, withoutAt); }
+    static QString normalisedDate(QByteArrayView v) { return NormalizujDate(v); }
+    void dateRule(QByteArrayView v, QString &qualifier, QString &date);
+    // A text shared with every earlier equal text (the parts of names).
+    QString shared(const QString &t)
+    {
+        auto it = m_sharedTexts.find(t);
+        if (it == m_sharedTexts.end())
+            it = m_sharedTexts.insert(t, t);
+        return *it;
+    }
+
     // Rules that need more than one field or the surrounding lines.
     void nameRule(QByteArrayView value);
     void maidenRule(QByteArrayView value);
@@ -232,6 +248,11 @@ private:
     QByteArrayView m_previous;
     std::optional<QString> m_previousOverride;
     std::optional<QString> m_nameValue;
+    // Values met so far, by their bytes in the file's text.
+    SharedValues m_shared;
+    SharedValues m_sharedWithoutAt;
+    QHash<QString, QString> m_sharedTexts;
+
     // Parts of the latest split of a NAME value's given names; none at first.
     int m_givenNameParts = -1;
 };
@@ -428,11 +449,11 @@ void Reader::nameRule(QByteArrayView rawValue)
         } else {
             const qsizetype space = given.indexOf(u' ');
             if (space < 0) {
-                p.FirstName = given;
+                p.FirstName = shared(given);
                 m_givenNameParts = 1;
             } else {
-                p.FirstName = given.first(space);
-                p.OtherNames = given.sliced(space + 1);
+                p.FirstName = shared(given.first(space));
+                p.OtherNames = shared(given.sliced(space + 1));
                 m_givenNameParts = 2;
             }
         }
@@ -443,7 +464,7 @@ void Reader::nameRule(QByteArrayView rawValue)
                 p.CoatOfArms = trimSpaces(surname.sliced(arms + 2));
                 p.Surname = arms >= 1 ? trimSpaces(surname.first(arms - 1)) : QString();
             } else {
-                p.Surname = surname;
+                p.Surname = shared(surname);
             }
         }
         return;
@@ -472,7 +493,7 @@ void Reader::maidenRule(QByteArrayView value)
 // ---------------------------------------------------------------------------
 // The rules
 
-void dateRule(QByteArrayView v, QString &qualifier, QString &date)
+void Reader::dateRule(QByteArrayView v, QString &qualifier, QString &date)
 {
     if (!v.isEmpty()) {
         switch (v.front()) {
@@ -492,14 +513,14 @@ void dateRule(QByteArrayView v, QString &qualifier, QString &date)
             break;
         }
     }
-    date = NormalizujDate(text(v));
+    date = normalisedDate(v);
 }
 
 void deathDateRule(Reader &r, QByteArrayView v)
 {
     PersonRecord &p = r.person();
     QString normalised;
-    dateRule(v, p.DeathDateQualifier, normalised);
+    r.dateRule(v, p.DeathDateQualifier, normalised);
     QByteArrayView rest = v;
     if (!rest.isEmpty() && (rest.front() == '<' || rest.front() == '~' || rest.front() == '>'))
         rest = rest.sliced(1);
@@ -595,10 +616,10 @@ PathTree::PathTree()
 
     // Persons.
     onValue({"INDI->NAME"}, RULE(r.nameRule(v)));
-    onValue({"INDI->NAME->GIVN"}, RULE(if (P.FirstName.isEmpty()) P.FirstName = text(v)));
-    onValue({"INDI->NAME->MIDDLE"}, RULE(if (P.OtherNames.isEmpty()) P.OtherNames = text(v)));
-    onValue({"INDI->NAME->SURN"}, RULE(if (P.Surname.isEmpty()) P.Surname = text(v)));
-    onValue({"INDI->NAME->LAST2"}, RULE(if (P.SecondSurname.isEmpty()) P.SecondSurname = text(v)));
+    onValue({"INDI->NAME->GIVN"}, RULE(if (P.FirstName.isEmpty()) P.FirstName = r.shared(v)));
+    onValue({"INDI->NAME->MIDDLE"}, RULE(if (P.OtherNames.isEmpty()) P.OtherNames = r.shared(v)));
+    onValue({"INDI->NAME->SURN"}, RULE(if (P.Surname.isEmpty()) P.Surname = r.shared(v)));
+    onValue({"INDI->NAME->LAST2"}, RULE(if (P.SecondSurname.isEmpty()) P.SecondSurname = r.shared(v)));
     onValue({"INDI->NAME->TYPE"}, RULE(r.maidenRule(v)));
     onValue({"INDI->OBJE"}, RULE(if (P.Portrait.isEmpty()) P.Portrait = withoutAt(v)));
     onValue({"INDI->PICTURES"}, RULE(P.PictureIds = text(v)));
@@ -607,54 +628,54 @@ PathTree::PathTree()
                                                P.PictureIds = resolvedPictureIds(P.PictureIds)));
     onValue({"INDI->CONTACTS"}, RULE(P.Contacts = text(v)));
     onValue({"INDI->POSITION"}, RULE(splitPosition(v, P.PositionX, P.PositionY)));
-    onValue({"INDI->SEX"}, RULE(P.Sex = text(v)));
-    onValue({"INDI->POKAZ"}, RULE(P.Show = text(v)));
-    onValue({"INDI->OCCU"}, RULE(P.Occupation = text(v)));
-    onValue({"INDI->BIRT->DATE"}, RULE(dateRule(v, P.BirthDateQualifier, P.BirthDate)));
-    onValue({"INDI->BIRT->SOURCE", "INDI->BIRT->SOUR"}, RULE(P.BirthSource = withoutAt(v)));
-    onValue({"INDI->BIRT->SOUR->PAGE"}, RULE(P.BirthSourcePage = text(v)));
+    onValue({"INDI->SEX"}, RULE(P.Sex = r.shared(v)));
+    onValue({"INDI->POKAZ"}, RULE(P.Show = r.shared(v)));
+    onValue({"INDI->OCCU"}, RULE(P.Occupation = r.shared(v)));
+    onValue({"INDI->BIRT->DATE"}, RULE(r.dateRule(v, P.BirthDateQualifier, P.BirthDate)));
+    onValue({"INDI->BIRT->SOURCE", "INDI->BIRT->SOUR"}, RULE(P.BirthSource = r.sharedWithoutAt(v)));
+    onValue({"INDI->BIRT->SOUR->PAGE"}, RULE(P.BirthSourcePage = r.shared(v)));
     onValue({"INDI->BIRT->PLAC", "INDI->BIRT->PLACE"},
-            RULE(P.BirthPlace = v == "???" ? QString() : text(v)));
+            RULE(P.BirthPlace = v == "???" ? QString() : r.shared(v)));
     onValue({"INDI->BIRT->PLAC->CONC", "INDI->BIRT->PLACE->CONC"}, RULE(P.BirthPlace += text(v)));
     onValue({"INDI->BIRT->BAPTISM->DATE", "INDI->BAPM->DATE", "INDI->CHR->DATE"},
-            RULE(dateRule(v, P.ChristeningDateQualifier, P.ChristeningDate)));
+            RULE(r.dateRule(v, P.ChristeningDateQualifier, P.ChristeningDate)));
     onValue({"INDI->BIRT->BAPTISM->SOURCE", "INDI->BIRT->BAPTISM->SOUR", "INDI->BAPM->SOURCE",
              "INDI->BAPM->SOUR", "INDI->CHR->SOURCE", "INDI->CHR->SOUR"},
-            RULE(P.ChristeningSource = withoutAt(v)));
+            RULE(P.ChristeningSource = r.sharedWithoutAt(v)));
     onValue({"INDI->BIRT->BAPTISM->SOUR->PAGE", "INDI->BAPM->SOUR->PAGE", "INDI->CHR->SOUR->PAGE"},
-            RULE(P.ChristeningSourcePage = text(v)));
+            RULE(P.ChristeningSourcePage = r.shared(v)));
     onValue({"INDI->BIRT->BAPTISM->PLAC", "INDI->BAPM->PLAC", "INDI->CHR->PLAC"},
-            RULE(P.ChristeningPlace = text(v)));
+            RULE(P.ChristeningPlace = r.shared(v)));
     onValue({"INDI->BIRT->BAPTISM->PLAC->CONC", "INDI->BAPM->PLAC->CONC", "INDI->CHR->PLAC->CONC"},
             RULE(P.ChristeningPlace += text(v)));
     onValue({"INDI->BIRT->BAPTISM->PRIEST", "INDI->BIRT->BAPTISM->OFFICIATOR", "INDI->BAPM->PRIEST",
              "INDI->CHR->PRIEST"},
-            RULE(P.Priest = text(v)));
-    onValue({"INDI->BIRT->BAPTISM->GODFATHER"}, RULE(P.Godfather = text(v)));
-    onValue({"INDI->BIRT->BAPTISM->GODMOTHER"}, RULE(P.Godmother = text(v)));
+            RULE(P.Priest = r.shared(v)));
+    onValue({"INDI->BIRT->BAPTISM->GODFATHER"}, RULE(P.Godfather = r.shared(v)));
+    onValue({"INDI->BIRT->BAPTISM->GODMOTHER"}, RULE(P.Godmother = r.shared(v)));
     onValue({"INDI->BAPM->NOTE"}, RULE(P.ChristeningNote = text(v)));
     onValue({"INDI->BAPM->NOTE->CONC"}, RULE(P.ChristeningNote += text(v)));
     onValue({"INDI->BAPM->NOTE->CONT"}, RULE(appendLine(P.ChristeningNote, v)));
-    onValue({"INDI->FCOM->DATE"}, RULE(dateRule(v, P.CommunionDateQualifier, P.CommunionDate)));
-    onValue({"INDI->FCOM->PLAC"}, RULE(P.CommunionPlace = text(v)));
+    onValue({"INDI->FCOM->DATE"}, RULE(r.dateRule(v, P.CommunionDateQualifier, P.CommunionDate)));
+    onValue({"INDI->FCOM->PLAC"}, RULE(P.CommunionPlace = r.shared(v)));
     onValue({"INDI->FCOM->PLAC->CONC"}, RULE(P.CommunionPlace += text(v)));
     onValue({"INDI->FCOM->NOTE"}, RULE(P.CommunionNote = text(v)));
     onValue({"INDI->FCOM->NOTE->CONC"}, RULE(P.CommunionNote += text(v)));
     onValue({"INDI->FCOM->NOTE->CONT"}, RULE(appendLine(P.CommunionNote, v)));
-    onValue({"INDI->DEAT"}, RULE(P.Died = text(v)));
+    onValue({"INDI->DEAT"}, RULE(P.Died = r.shared(v)));
     onValue({"INDI->DEAT->DATE"}, RULE(deathDateRule(r, v)));
-    onValue({"INDI->DEAT->SOURCE", "INDI->DEAT->SOUR"}, RULE(P.DeathSource = withoutAt(v)));
-    onValue({"INDI->DEAT->SOUR->PAGE"}, RULE(P.DeathSourcePage = text(v)));
-    onValue({"INDI->DEAT->CAUSE"}, RULE(P.DeathCause = text(v)));
+    onValue({"INDI->DEAT->SOURCE", "INDI->DEAT->SOUR"}, RULE(P.DeathSource = r.sharedWithoutAt(v)));
+    onValue({"INDI->DEAT->SOUR->PAGE"}, RULE(P.DeathSourcePage = r.shared(v)));
+    onValue({"INDI->DEAT->CAUSE"}, RULE(P.DeathCause = r.shared(v)));
     onValue({"INDI->DEAT->CAUSE->DESCRIPTION"}, RULE(P.DeathCauseDescription = text(v)));
-    onValue({"INDI->DEAT->PLAC", "INDI->DEAT->PLACE"}, RULE(P.DeathPlace = text(v)));
+    onValue({"INDI->DEAT->PLAC", "INDI->DEAT->PLACE"}, RULE(P.DeathPlace = r.shared(v)));
     onValue({"INDI->DEAT->PLAC->CONC", "INDI->DEAT->PLACE->CONC"}, RULE(P.DeathPlace += text(v)));
-    onValue({"INDI->DEAT->DISPOSITION->PLAC", "INDI->BURI->PLAC"}, RULE(P.BurialPlace = text(v)));
+    onValue({"INDI->DEAT->DISPOSITION->PLAC", "INDI->BURI->PLAC"}, RULE(P.BurialPlace = r.shared(v)));
     onValue({"INDI->DEAT->DISPOSITION->PLAC->CONC", "INDI->BURI->PLAC->CONC"},
             RULE(P.BurialPlace += text(v)));
-    onValue({"INDI->BURI->DATE"}, RULE(dateRule(v, P.BurialDateQualifier, P.BurialDate)));
-    onValue({"INDI->BURI->SOURCE", "INDI->BURI->SOUR"}, RULE(P.BurialSource = withoutAt(v)));
-    onValue({"INDI->BURI->SOUR->PAGE"}, RULE(P.BurialSourcePage = text(v)));
+    onValue({"INDI->BURI->DATE"}, RULE(r.dateRule(v, P.BurialDateQualifier, P.BurialDate)));
+    onValue({"INDI->BURI->SOURCE", "INDI->BURI->SOUR"}, RULE(P.BurialSource = r.sharedWithoutAt(v)));
+    onValue({"INDI->BURI->SOUR->PAGE"}, RULE(P.BurialSourcePage = r.shared(v)));
     onValue({"INDI->BURI->NOTE"}, RULE(P.BurialNote = text(v)));
     onValue({"INDI->BURI->NOTE->CONC"}, RULE(P.BurialNote += text(v)));
     onValue({"INDI->BURI->NOTE->CONT"}, RULE(appendLine(P.BurialNote, v)));
@@ -670,33 +691,33 @@ PathTree::PathTree()
     onValue({"FAM->LABEL"}, RULE(F.Label = text(v)));
     onValue({"FAM->POSITION->TOP->LEFT"}, RULE(splitPosition(v, F.TopLeftX, F.TopLeftY)));
     onValue({"FAM->POSITION->TOP->RIGHT"}, RULE(splitPosition(v, F.TopRightX, F.TopRightY)));
-    onValue({"FAM->RELATION"}, RULE(F.Relation = text(v)));
+    onValue({"FAM->RELATION"}, RULE(F.Relation = r.shared(v)));
     onValue({"FAM->UNIONS"}, RULE(F.UnionIds = text(v).split(u','); F.HasUnions = true));
     onValue({"FAM->NOTE"}, RULE(F.Note = text(v)));
     onValue({"FAM->NOTE->CONC"}, RULE(F.Note += text(v)));
     onValue({"FAM->NOTE->CONT"}, RULE(appendLine(F.Note, v)));
-    onValue({"FAM->MARR->DATE"}, RULE(dateRule(v, F.MarriageDateQualifier, F.MarriageDate)));
-    onValue({"FAM->MARR->SOUR"}, RULE(F.MarriageSource = withoutAt(v)));
-    onValue({"FAM->MARR->SOUR->PAGE"}, RULE(F.MarriageSourcePage = text(v)));
-    onValue({"FAM->MARR->PLAC", "FAM->MARR->PLACE"}, RULE(F.MarriagePlace = text(v)));
+    onValue({"FAM->MARR->DATE"}, RULE(r.dateRule(v, F.MarriageDateQualifier, F.MarriageDate)));
+    onValue({"FAM->MARR->SOUR"}, RULE(F.MarriageSource = r.sharedWithoutAt(v)));
+    onValue({"FAM->MARR->SOUR->PAGE"}, RULE(F.MarriageSourcePage = r.shared(v)));
+    onValue({"FAM->MARR->PLAC", "FAM->MARR->PLACE"}, RULE(F.MarriagePlace = r.shared(v)));
     onValue({"FAM->MARR->PLAC->CONC", "FAM->MARR->PLACE->CONC"}, RULE(F.MarriagePlace += text(v)));
-    onValue({"FAM->MARR->CIVIL->DATE"}, RULE(dateRule(v, F.CivilDateQualifier, F.CivilDate)));
-    onValue({"FAM->MARR->CIVIL->PLAC"}, RULE(F.CivilPlace = text(v)));
+    onValue({"FAM->MARR->CIVIL->DATE"}, RULE(r.dateRule(v, F.CivilDateQualifier, F.CivilDate)));
+    onValue({"FAM->MARR->CIVIL->PLAC"}, RULE(F.CivilPlace = r.shared(v)));
     onValue({"FAM->MARR->CIVIL->PLAC->CONC"}, RULE(F.CivilPlace += text(v)));
-    onValue({"FAM->POKAZ"}, RULE(F.Show = text(v)));
+    onValue({"FAM->POKAZ"}, RULE(F.Show = r.shared(v)));
     onValue({"FAM->HUSB"}, RULE(F.HusbandId = withoutAt(v)));
     onValue({"FAM->WIFE"}, RULE(F.WifeId = withoutAt(v)));
     onValue({"FAM->CHIL"}, RULE(F.ChildIds += withoutAt(v); F.ChildIds += u','));
 
     // Separate marriage records.
-    onValue({"Marriage->TYPE"}, RULE(r.marriage().MarriageType = text(v)));
-    onValue({"Marriage->DATE"}, RULE(r.marriage().Date = NormalizujDate(text(v))));
-    onValue({"Marriage->PLAC"}, RULE(r.marriage().Place = text(v)));
+    onValue({"Marriage->TYPE"}, RULE(r.marriage().MarriageType = r.shared(v)));
+    onValue({"Marriage->DATE"}, RULE(r.marriage().Date = r.normalisedDate(v)));
+    onValue({"Marriage->PLAC"}, RULE(r.marriage().Place = r.shared(v)));
     onValue({"Marriage->PLAC->CONC"}, RULE(r.marriage().Place += text(v)));
     onValue({"Marriage->WITNESSES"}, RULE(r.marriage().Witnesses = text(v)));
     onValue({"Marriage->WITNESSES->CONC"}, RULE(r.marriage().Witnesses += text(v)));
     onValue({"Marriage->WITNESSES->CONT"}, RULE(appendLine(r.marriage().Witnesses, v)));
-    onValue({"Marriage->SOURCE"}, RULE(r.marriage().Source = withoutAt(v)));
+    onValue({"Marriage->SOURCE"}, RULE(r.marriage().Source = r.sharedWithoutAt(v)));
     onValue({"Marriage->NOTE"}, RULE(r.marriage().Note = text(v)));
     onValue({"Marriage->NOTE->CONC"}, RULE(r.marriage().Note += text(v)));
     onValue({"Marriage->NOTE->CONT"}, RULE(appendLine(r.marriage().Note, v)));
@@ -723,7 +744,7 @@ PathTree::PathTree()
     onValue({"Picture->PATH->CONC"}, RULE(r.picture().Path += text(v)));
     onValue({"Picture->PATH->RELATIVE"}, RULE(r.picture().RelativePath = text(v)));
     onValue({"Picture->PATH->RELATIVE->CONC"}, RULE(r.picture().RelativePath += text(v)));
-    onValue({"Picture->TYP"}, RULE(r.picture().PictureType = text(v)));
+    onValue({"Picture->TYP"}, RULE(r.picture().PictureType = r.shared(v)));
     onValue({"Picture->NAME"}, RULE(r.picture().Name = text(v)));
     onValue({"Picture->DESCRIPTION"}, RULE(r.picture().Description = text(v)));
     onValue({"Picture->DESCRIPTION->CONC"}, RULE(r.picture().Description += text(v)));
@@ -741,15 +762,21 @@ PathTree::PathTree()
 // ---------------------------------------------------------------------------
 // Linking
 
+using IdIndex = BytesMap<qsizetype>;
+
+QByteArrayView key(const QString &s)
+{
+    return IdIndex::bytesOf(s);
+}
+
 // First index of each id, as a scan from index 0 would find it.
 template <class Record, class Keep>
-QHash<QString, qsizetype> firstById(const std::vector<Record> &table, Keep keep)
+IdIndex firstById(const std::vector<Record> &table, Keep keep)
 {
-    QHash<QString, qsizetype> index;
+    IdIndex index;
     for (size_t i = 0; i < table.size(); ++i) {
-        if (!keep(table[i]) || index.contains(table[i].Id))
-            continue;
-        index.insert(table[i].Id, qsizetype(i));
+        if (keep(table[i]))
+            index.insertFirst(key(table[i].Id), qsizetype(i));
     }
     return index;
 }
@@ -757,31 +784,40 @@ QHash<QString, qsizetype> firstById(const std::vector<Record> &table, Keep keep)
 class SourceTexts {
 public:
     explicit SourceTexts(const std::vector<SourceRecord> &sources)
-        : m_sources(sources), m_index(firstById(sources, [](const SourceRecord &) { return true; }))
+        : m_sources(sources), m_index(firstById(sources, [](const SourceRecord &) { return true; })),
+          m_cited(sources.size())
     {
     }
 
     // An id that names a source record becomes its title, with " - " and the
     // page when a page is given; any other id stays as it is.
-    void resolve(QString &source, const QString &page) const
+    void resolve(QString &source, const QString &page)
     {
         if (source.isEmpty())
             return;
-        const auto it = m_index.constFind(source);
-        if (it == m_index.cend())
+        const qsizetype *found = m_index.find(key(source));
+        if (!found)
             return;
-        const QString &title = m_sources[size_t(*it)].Title;
-        source = page.isEmpty() ? title : title + u" - "_s + page;
+        const QString &title = m_sources[size_t(*found)].Title;
+        if (page.isEmpty()) {
+            source = title;
+            return;
+        }
+        // Equal citations share one text.
+        source = m_cited[size_t(*found)].get(key(page), [&](QByteArrayView) {
+            return title + QStringLiteral(" - ") + page;
+        });
     }
 
 private:
     const std::vector<SourceRecord> &m_sources;
-    QHash<QString, qsizetype> m_index;
+    IdIndex m_index;
+    std::vector<SharedValues> m_cited; // texts by page, for each source
 };
 
-void linkFamilies(Genealogy &g, const SourceTexts &sources)
+void linkFamilies(Genealogy &g, SourceTexts &sources)
 {
-    const QHash<QString, qsizetype> datedMarriages =
+    const IdIndex datedMarriages =
         firstById(g.Marriages, [](const MarriageRecord &m) { return !m.Date.isEmpty(); });
     for (FamilyRecord &f : g.Families) {
         if (f.MarriageDate.isEmpty() && f.CivilDate.isEmpty() && f.HasUnions) {
@@ -790,11 +826,11 @@ void linkFamilies(Genealogy &g, const SourceTexts &sources)
                     continue;
                 const QString trimmed = trimSpaces(part);
                 const QString id = trimmed.size() >= 2 ? trimmed.sliced(1, trimmed.size() - 2) : QString();
-                const auto it = datedMarriages.constFind(id);
-                if (it == datedMarriages.cend())
+                const qsizetype *found = datedMarriages.find(key(id));
+                if (!found)
                     continue;
-                f.MarriageDate = g.Marriages[size_t(*it)].Date;
-                f.MarriagePlace = g.Marriages[size_t(*it)].Place;
+                f.MarriageDate = g.Marriages[size_t(*found)].Date;
+                f.MarriagePlace = g.Marriages[size_t(*found)].Place;
             }
         }
         sources.resolve(f.MarriageSource, f.MarriageSourcePage);
@@ -802,19 +838,17 @@ void linkFamilies(Genealogy &g, const SourceTexts &sources)
     }
 }
 
-void linkPersons(Genealogy &g, const SourceTexts &sources)
+void linkPersons(Genealogy &g, SourceTexts &sources)
 {
-    const QHash<QString, qsizetype> pictures =
-        firstById(g.Pictures, [](const PictureRecord &) { return true; });
+    const IdIndex pictures = firstById(g.Pictures, [](const PictureRecord &) { return true; });
     for (PersonRecord &p : g.Persons) {
         if (p.DeathPlace == u"zmarł"_s || p.DeathPlace == u"zmarła"_s || p.DeathPlace == u"???"_s) {
             p.DeathPlace.clear();
             p.Died = u"Y"_s;
         }
         if (!p.Portrait.isEmpty()) {
-            const auto it = pictures.constFind(p.Portrait);
-            if (it != pictures.cend()) {
-                const PictureRecord &pic = g.Pictures[size_t(*it)];
+            if (const qsizetype *found = pictures.find(key(p.Portrait))) {
+                const PictureRecord &pic = g.Pictures[size_t(*found)];
                 const bool portrait = pic.PictureType.isEmpty() || pic.PictureType == u"portret"_s;
                 p.Portrait = portrait ? pic.Path : u"-puste-"_s;
             }
@@ -826,38 +860,36 @@ void linkPersons(Genealogy &g, const SourceTexts &sources)
     }
 }
 
-// Room for the records of the file, so that the tables never move while they
-// fill: counts the level-0 lines of each record type.
-void reserveTables(Genealogy &g, const DecodedGedcom &d)
+// One quick pass before reading: the number of lines (for the progress) and
+// of person and family records, so that their tables never move while they fill.
+struct Census {
+    qsizetype lines = 0;
+    qsizetype persons = 0;
+    qsizetype families = 0;
+};
+
+Census takeCensus(const DecodedGedcom &d)
 {
-    qsizetype persons = 0, families = 0, others = 0;
+    Census c;
     LineCursor cursor(d.text, d.separator);
     while (!cursor.atEnd()) {
         const QByteArrayView line = cursor.next();
+        ++c.lines;
         if (line.size() < 4 || line[0] != '0' || line[1] != ' ')
             continue;
         if (line.endsWith(" INDI"))
-            ++persons;
+            ++c.persons;
         else if (line.endsWith(" FAM"))
-            ++families;
-        else
-            ++others;
+            ++c.families;
     }
-    g.Persons.reserve(size_t(persons + 1));
-    g.Families.reserve(size_t(families + 1));
-    Q_UNUSED(others);
+    return c;
 }
 
-class LoadFailure : public std::runtime_error {
-public:
-    LoadFailure(int number, const QString &description, int step)
-        : std::runtime_error("load failure"), number(number), description(description), step(step)
-    {
-    }
-    int number;
-    QString description;
-    int step;
-};
+template <class Record>
+void reserve(std::vector<Record> &table, qsizetype count)
+{
+    table.reserve(size_t(count) + 1);
+}
 
 LoadResult readDecoded(const QByteArray &bytes, Genealogy &g, UserInterface &ui, LoadResult result)
 {
@@ -866,18 +898,20 @@ LoadResult readDecoded(const QByteArray &bytes, Genealogy &g, UserInterface &ui,
         const DecodedGedcom decoded = decodeGedcom(bytes);
         result.encoding = decoded.encoding;
         result.sourceSystem = decoded.sourceSystem;
-        result.lineCount = countLines(decoded.text, decoded.separator);
+        const Census census = takeCensus(decoded);
+        result.lineCount = census.lines;
 
         step = StepReset;
         g.reset();
-        reserveTables(g, decoded);
+        reserve(g.Persons, census.persons);
+        reserve(g.Families, census.families);
 
         step = StepMainPass;
         Reader reader(g, ui, decoded, result.lineCount);
         reader.mainPass();
 
         step = StepLinkFamilies;
-        const SourceTexts sources(g.Sources);
+        SourceTexts sources(g.Sources);
         linkFamilies(g, sources);
         step = StepLinkPersons;
         linkPersons(g, sources);
@@ -940,8 +974,14 @@ LoadResult WczytajGedcom(const QString &path, Genealogy &g, UserInterface &ui, c
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return fail(ErrorFileAccess, u"Błąd dostępu do pliku: "_s + file.errorString(), StepRead);
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
+        // Read into a block of the measured size, then whatever the file
+        // gained meanwhile.
+        bytes = QByteArray(result.fileLength, Qt::Uninitialized);
+        const qint64 got = file.read(bytes.data(), bytes.size());
+        bytes.resize(qMax<qint64>(got, 0));
+        if (got >= 0 && !file.atEnd())
+            bytes += file.readAll();
+        if (got < 0 || file.error() != QFileDevice::NoError)
             return fail(ErrorFileAccess, u"Błąd odczytu pliku: "_s + file.errorString(), StepRead);
     } catch (const std::bad_alloc &) {
         return fail(ErrorOutOfMemory, u"Za mało pamięci"_s, StepRead);

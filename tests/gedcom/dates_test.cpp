@@ -56,3 +56,34 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"99999999999999999999", "99999999999999999999"}));
 
 } // namespace
+
+namespace {
+
+// The reader hands dates over as UTF-8 bytes; they must read exactly as the
+// same text does.
+TEST(NormalizujDateBytes, AgreesWithTheTextForm)
+{
+    const char *pieces[] = {"12", "0", "00", "1900", "05", "31", "13", "99999999999", "JAN",
+                            "mar", "Maj", "maja", "marzec", "MAY", "sty", "stycznia", "luty",
+                            "październik", "wrzesień", "sie", "ABT", "BEF", "x", "?", "",
+                            "12mar", "MAR1900", "1900?"};
+    const char *separators[] = {" ", "-", ".", "  ", "/"};
+    quint32 seed = 12345;
+    const auto next = [&seed](quint32 n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray value;
+        const quint32 count = 1 + next(4);
+        for (quint32 i = 0; i < count; ++i) {
+            if (i)
+                value += separators[next(std::size(separators))];
+            value += pieces[next(std::size(pieces))];
+        }
+        ASSERT_EQ(NormalizujDate(QByteArrayView(value)), NormalizujDate(QString::fromUtf8(value)))
+            << value.toStdString();
+    }
+}
+
+} // namespace

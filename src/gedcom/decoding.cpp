@@ -14,7 +14,8 @@ namespace potomnik {
 
 namespace {
 
-// Position of the separator at or after from, or -1.
+} // namespace
+
 qsizetype findSeparator(QByteArrayView text, QByteArrayView sep, qsizetype from)
 {
     const char *data = text.data();
@@ -36,6 +37,8 @@ qsizetype findSeparator(QByteArrayView text, QByteArrayView sep, qsizetype from)
     }
     return -1;
 }
+
+namespace {
 
 QByteArray chooseSeparator(QByteArrayView text)
 {
@@ -101,10 +104,16 @@ LineCursor::LineCursor(QByteArrayView text, QByteArrayView separator)
 {
 }
 
+LineCursor::LineCursor(QByteArrayView text, QByteArrayView separator, qsizetype start)
+    : m_text(text), m_sep(separator), m_pos(text.isEmpty() ? 1 : start)
+{
+}
+
 qsizetype LineCursor::lineEnd() const
 {
     if (m_cachedFor != m_pos) {
-        const qsizetype hit = m_sep.isEmpty() ? -1 : findSeparator(m_text, m_sep, m_pos);
+        const qsizetype hit = m_sep.isEmpty() || m_pos >= m_text.size()
+            ? -1 : findSeparator(m_text, m_sep, m_pos);
         m_cachedEnd = hit < 0 ? m_text.size() : hit;
         m_cachedFor = m_pos;
     }

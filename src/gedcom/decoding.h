@@ -35,6 +35,8 @@ DecodedGedcom decodeGedcom(const QByteArray &bytes);
 class LineCursor {
 public:
     LineCursor(QByteArrayView text, QByteArrayView separator);
+    // Starts at a line that begins at this offset of the text.
+    LineCursor(QByteArrayView text, QByteArrayView separator, qsizetype start);
 
     bool atEnd() const { return m_pos > m_text.size(); }
     // The next line without consuming it; only valid when !atEnd().
@@ -43,6 +45,8 @@ public:
     bool peekIsLast() const;
     // Consumes and returns the next line; only valid when !atEnd().
     QByteArrayView next();
+    // Offset of the next line in the text.
+    qsizetype position() const { return m_pos; }
 
 private:
     qsizetype lineEnd() const;
@@ -56,5 +60,8 @@ private:
 
 // Number of lines LineCursor yields for this text.
 qsizetype countLines(QByteArrayView text, QByteArrayView separator);
+
+// Offset of the first separator at or after from, or -1.
+qsizetype findSeparator(QByteArrayView text, QByteArrayView separator, qsizetype from);
 
 } // namespace potomnik

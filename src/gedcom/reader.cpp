@@ -9,8 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QThread>
 
+#include <algorithm>
 #include <array>
+#include <exception>
+#include <limits>
+#include <thread>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -174,11 +179,47 @@ private:
 // ---------------------------------------------------------------------------
 // The reader
 
+// A run of whole records that one thread reads: it begins at a level-0 line
+// (or at the start of the text), where no state of the lines before matters
+// but the count of given-name parts (see Reader::nameRule).
+struct Chunk {
+    qsizetype begin = 0; // offset of its first line in the text
+    qsizetype end = 0;   // offset of the first line of the next chunk
+    qsizetype firstLine = 0;
+    qsizetype persons = 0;  // person records it creates
+    qsizetype families = 0; // family records it creates
+    qsizetype personBase = 0; // index of its first person in Persons
+    qsizetype familyBase = 0;
+};
+
+// What one chunk read besides its persons and families, which go straight to
+// their places in the tables.
+struct ChunkOutput {
+    std::vector<MarriageRecord> Marriages;
+    std::vector<PlaceRecord> Places;
+    std::vector<PictureRecord> Pictures;
+    std::vector<SourceRecord> Sources;
+    qsizetype personsMade = 0;
+    qsizetype familiesMade = 0;
+    // Lines whose progress is still to be shown (read away from the window).
+    std::vector<qsizetype> progressLines;
+    int givenNamePartsAtEnd = -1;
+    bool needsEarlierNames = false;
+    std::exception_ptr failure;
+    int failureStep = StepMainPass;
+};
+
+constexpr int NoGivenNameSplit = -1; // no NAME value split yet
+constexpr int UnknownGivenNames = -2; // not known before the chunk before is read
+
 class Reader {
 public:
-    Reader(Genealogy &g, UserInterface &ui, const DecodedGedcom &decoded, qsizetype lineCount)
-        : m_g(g), m_ui(ui), m_decoded(decoded), m_cursor(decoded.text, decoded.separator),
-          m_lineCount(lineCount)
+    Reader(Genealogy &g, ChunkOutput &out, const DecodedGedcom &decoded, const Chunk &chunk,
+           qsizetype lineCount, int givenNameParts, UserInterface *ui)
+        : m_g(g), m_out(out), m_ui(ui), m_cursor(decoded.text, decoded.separator, chunk.begin),
+          m_chunk(chunk), m_lineCount(lineCount), m_nextIndex(chunk.firstLine),
+          m_person(chunk.personBase - 1), m_family(chunk.familyBase - 1),
+          m_givenNameParts(givenNameParts)
     {
         static const QList<QString> dialects = {u"BROSKEEP"_s, u"AHN"_s, u"DG"_s,
                                                 u"GENJ"_s, u"MOIKREWNI"_s, u"MYHERITAGE"_s};
@@ -186,14 +227,15 @@ public:
         m_stack.fill(NoNode);
     }
 
-    void mainPass();
+    // Reads the chunk's lines; stops early only when it needs the chunk before.
+    void run();
 
-    PersonRecord &person() { return m_g.Persons.back(); }
-    FamilyRecord &family() { return m_g.Families.back(); }
-    MarriageRecord &marriage() { return m_g.Marriages.back(); }
-    PlaceRecord &place() { return m_g.Places.back(); }
-    PictureRecord &picture() { return m_g.Pictures.back(); }
-    SourceRecord &source() { return m_g.Sources.back(); }
+    PersonRecord &person() { return m_g.Persons[size_t(m_person)]; }
+    FamilyRecord &family() { return m_g.Families[size_t(m_family)]; }
+    MarriageRecord &marriage() { return m_out.Marriages.back(); }
+    PlaceRecord &place() { return m_out.Places.back(); }
+    PictureRecord &picture() { return m_out.Pictures.back(); }
+    SourceRecord &source() { return m_out.Sources.back(); }
 
     // The value as text, shared with every earlier equal value of the file:
     // places, names, pages and the like repeat throughout a genealogy.
@@ -233,12 +275,16 @@ private:
     }
 
     Genealogy &m_g;
-    UserInterface &m_ui;
-    const DecodedGedcom &m_decoded;
+    ChunkOutput &m_out;
+    UserInterface *m_ui;
     LineCursor m_cursor;
+    const Chunk &m_chunk;
     qsizetype m_lineCount;
-    qsizetype m_nextIndex = 0;
+    qsizetype m_nextIndex;
+    qsizetype m_person; // the current person and family
+    qsizetype m_family;
     bool m_portraitAlwaysPrimary = false;
+    bool m_stopped = false;
 
     std::array<int, MaxLevel + 1> m_stack{};
     std::array<QByteArrayView, MaxLevel + 1> m_stackTag{};
@@ -253,8 +299,8 @@ private:
     SharedValues m_sharedWithoutAt;
     QHash<QString, QString> m_sharedTexts;
 
-    // Parts of the latest split of a NAME value's given names; none at first.
-    int m_givenNameParts = -1;
+    // Parts of the latest split of a NAME value's given names.
+    int m_givenNameParts;
 };
 
 const PathTree &pathTree()
@@ -263,20 +309,31 @@ const PathTree &pathTree()
     return tree;
 }
 
-void Reader::mainPass()
+void Reader::run()
 {
-    while (!m_cursor.atEnd()) {
+    while (!m_stopped && !m_cursor.atEnd() && m_cursor.position() < m_chunk.end) {
         const qsizetype index = m_nextIndex++;
         handleLine(m_cursor.next(), index);
     }
+    m_out.personsMade = m_person - (m_chunk.personBase - 1);
+    m_out.familiesMade = m_family - (m_chunk.familyBase - 1);
+    m_out.givenNamePartsAtEnd = m_givenNameParts;
+}
+
+void showLoadingProgress(UserInterface &ui, qsizetype index, qsizetype lineCount)
+{
+    const float fraction = lineCount > 1 ? float(double(index) / double(lineCount - 1)) : 0.0f;
+    ui.PokazPostep(fraction, u"Wczytywanie pliku GEDCOM: "_s, true);
+    ui.letEventsRun();
 }
 
 void Reader::endOfLine(qsizetype index)
 {
     if (index % 1000 == 0) {
-        const float fraction = m_lineCount > 1 ? float(double(index) / double(m_lineCount - 1)) : 0.0f;
-        m_ui.PokazPostep(fraction, u"Wczytywanie pliku GEDCOM: "_s, true);
-        m_ui.letEventsRun();
+        if (m_ui)
+            showLoadingProgress(*m_ui, index, m_lineCount);
+        else
+            m_out.progressLines.push_back(index);
     }
 }
 
@@ -348,22 +405,26 @@ void Reader::createRecord(int rootNode, QByteArrayView idPart)
 {
     switch (pathTree().recordOf(rootNode)) {
     case RecordType::Person:
-        m_g.Persons.emplace_back().Id = withoutAt(idPart);
+        if (++m_person >= m_chunk.personBase + m_chunk.persons)
+            throw std::logic_error("more persons than counted");
+        person().Id = withoutAt(idPart);
         break;
     case RecordType::Family:
-        m_g.Families.emplace_back().Id = withoutAt(idPart);
+        if (++m_family >= m_chunk.familyBase + m_chunk.families)
+            throw std::logic_error("more families than counted");
+        family().Id = withoutAt(idPart);
         break;
     case RecordType::Marriage:
-        m_g.Marriages.emplace_back().Id = withoutAt(idPart);
+        m_out.Marriages.emplace_back().Id = withoutAt(idPart);
         break;
     case RecordType::Picture:
-        m_g.Pictures.emplace_back().Id = withoutAt(idPart);
+        m_out.Pictures.emplace_back().Id = withoutAt(idPart);
         break;
     case RecordType::Place:
-        m_g.Places.emplace_back().Id = withoutAt(idPart);
+        m_out.Places.emplace_back().Id = withoutAt(idPart);
         break;
     case RecordType::Source:
-        m_g.Sources.emplace_back().Id = withoutAt(idPart);
+        m_out.Sources.emplace_back().Id = withoutAt(idPart);
         break;
     case RecordType::MultimediaObject:
         recordMultimediaScan(idPart);
@@ -397,7 +458,7 @@ void Reader::recordMultimediaScan(QByteArrayView idPart)
         }
     }
     if (isJpegForm(form) && !file.isEmpty()) {
-        PictureRecord &p = m_g.Pictures.emplace_back();
+        PictureRecord &p = m_out.Pictures.emplace_back();
         p.Id = withoutAt(idPart);
         p.Path = text(file);
     }
@@ -478,6 +539,13 @@ void Reader::nameRule(QByteArrayView rawValue)
         return;
     const SplitLine s = splitLine(next, true);
     const std::optional<long long> level = numericLevel(s.level);
+    if (level && *level == 2 && s.parts == 3 && m_givenNameParts == UnknownGivenNames) {
+        // The count was left by a person of the chunk before: read this chunk
+        // again once that one is done.
+        m_out.needsEarlierNames = true;
+        m_stopped = true;
+        return;
+    }
     if (level && *level == 2 && s.parts == 3 && m_givenNameParts == 1) {
         p.Surname = value;
         consume();
@@ -860,55 +928,174 @@ void linkPersons(Genealogy &g, SourceTexts &sources)
     }
 }
 
-// One quick pass before reading: the number of lines (for the progress) and
-// of person and family records, so that their tables never move while they fill.
-struct Census {
-    qsizetype lines = 0;
-    qsizetype persons = 0;
-    qsizetype families = 0;
-};
+enum class LevelZero { None, Other, Person, Family };
 
-Census takeCensus(const DecodedGedcom &d)
+// What a line does when the main pass handles it at level 0.
+LevelZero levelZeroKind(QByteArrayView line)
 {
-    Census c;
-    LineCursor cursor(d.text, d.separator);
-    while (!cursor.atEnd()) {
-        const QByteArrayView line = cursor.next();
-        ++c.lines;
-        if (line.size() < 4 || line[0] != '0' || line[1] != ' ')
-            continue;
-        if (line.endsWith(" INDI"))
-            ++c.persons;
-        else if (line.endsWith(" FAM"))
-            ++c.families;
+    if (line.size() < 2 || line[0] != '0') // a level 0 is written with zeros only
+        return LevelZero::None;
+    const SplitLine s = splitLine(line, true);
+    const std::optional<long long> level = numericLevel(s.level);
+    if (!level || *level != 0)
+        return LevelZero::None;
+    if (s.parts == 3 && s.value == "INDI")
+        return LevelZero::Person;
+    if (s.parts == 3 && s.value == "FAM")
+        return LevelZero::Family;
+    return LevelZero::Other;
+}
+
+// Splits the text into runs of whole records for the reading threads and
+// counts the lines and the person and family records of each.
+std::vector<Chunk> planChunks(const DecodedGedcom &d, int wanted, qsizetype &lineCount)
+{
+    const QByteArrayView text = d.text;
+    std::vector<Chunk> chunks(1);
+    if (!d.separator.isEmpty()) {
+        for (int k = 1; k < wanted; ++k) {
+            qsizetype pos = std::max(text.size() * k / wanted, chunks.back().begin + 1);
+            while ((pos = findSeparator(text, d.separator, pos)) >= 0) {
+                pos += d.separator.size();
+                if (levelZeroKind(LineCursor(text, d.separator, pos).peek()) != LevelZero::None) {
+                    chunks.back().end = pos;
+                    chunks.emplace_back().begin = pos;
+                    break;
+                }
+            }
+            if (pos < 0)
+                break;
+        }
     }
-    return c;
+    chunks.back().end = std::numeric_limits<qsizetype>::max();
+
+    size_t c = 0;
+    qsizetype lines = 0;
+    for (LineCursor cursor(text, d.separator); !cursor.atEnd();) {
+        while (cursor.position() >= chunks[c].end) {
+            chunks[++c].firstLine = lines;
+        }
+        const QByteArrayView line = cursor.next();
+        ++lines;
+        switch (levelZeroKind(line)) {
+        case LevelZero::Person:
+            ++chunks[c].persons;
+            break;
+        case LevelZero::Family:
+            ++chunks[c].families;
+            break;
+        default:
+            break;
+        }
+    }
+    lineCount = lines;
+    qsizetype persons = 1, families = 1; // after the empty element 0
+    for (Chunk &chunk : chunks) {
+        chunk.personBase = persons;
+        chunk.familyBase = families;
+        persons += chunk.persons;
+        families += chunk.families;
+    }
+    return chunks;
 }
 
 template <class Record>
-void reserve(std::vector<Record> &table, qsizetype count)
+void append(std::vector<Record> &table, std::vector<Record> &part)
 {
-    table.reserve(size_t(count) + 1);
+    table.insert(table.end(), std::make_move_iterator(part.begin()),
+                 std::make_move_iterator(part.end()));
+    part.clear();
 }
 
-LoadResult readDecoded(const QByteArray &bytes, Genealogy &g, UserInterface &ui, LoadResult result)
+int threadsFor(qsizetype bytes, const ReadingOptions &options)
+{
+    int threads = options.threads > 0 ? options.threads : QThread::idealThreadCount();
+    threads = std::clamp(threads, 1, 8);
+    if (options.minBytesPerThread > 0)
+        threads = int(std::min<qsizetype>(threads, std::max<qsizetype>(1, bytes / options.minBytesPerThread)));
+    return threads;
+}
+
+// The main pass over the lines, in as many threads as the file is worth.
+// Whatever the threads, the tables and the progress shown come out as one
+// pass from the first line to the last would leave them. Returns the failure
+// of the earliest chunk that failed, with its step; the tables then hold what
+// was read before it.
+std::exception_ptr mainPass(Genealogy &g, const DecodedGedcom &decoded,
+                            const std::vector<Chunk> &chunks, qsizetype lineCount,
+                            UserInterface &ui, int &failedStep)
+{
+    g.Persons.resize(size_t(chunks.back().personBase + chunks.back().persons));
+    g.Families.resize(size_t(chunks.back().familyBase + chunks.back().families));
+
+    std::vector<ChunkOutput> outputs(chunks.size());
+    const auto read = [&](size_t k, int givenNameParts, UserInterface *shownOn) {
+        try {
+            Reader reader(g, outputs[k], decoded, chunks[k], lineCount, givenNameParts, shownOn);
+            reader.run();
+        } catch (...) {
+            outputs[k].failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (size_t k = 1; k < chunks.size(); ++k)
+        workers.emplace_back(read, k, UnknownGivenNames, nullptr);
+    read(0, NoGivenNameSplit, &ui);
+    for (std::thread &w : workers)
+        w.join();
+
+    size_t last = 0; // the last chunk whose records count
+    for (size_t k = 1; k < chunks.size() && !outputs[k - 1].failure; ++k) {
+        last = k;
+        if (outputs[k].needsEarlierNames && !outputs[k].failure) {
+            for (qsizetype i = 0; i < outputs[k].personsMade; ++i)
+                g.Persons[size_t(chunks[k].personBase + i)] = PersonRecord{};
+            for (qsizetype i = 0; i < outputs[k].familiesMade; ++i)
+                g.Families[size_t(chunks[k].familyBase + i)] = FamilyRecord{};
+            outputs[k] = ChunkOutput{};
+            read(k, outputs[k - 1].givenNamePartsAtEnd, &ui);
+        } else {
+            for (qsizetype index : outputs[k].progressLines)
+                showLoadingProgress(ui, index, lineCount);
+        }
+    }
+
+    g.Persons.resize(size_t(chunks[last].personBase + outputs[last].personsMade));
+    g.Families.resize(size_t(chunks[last].familyBase + outputs[last].familiesMade));
+    for (size_t k = 0; k <= last; ++k) {
+        append(g.Marriages, outputs[k].Marriages);
+        append(g.Places, outputs[k].Places);
+        append(g.Pictures, outputs[k].Pictures);
+        append(g.Sources, outputs[k].Sources);
+        if (!outputs[k].failure && k < last
+            && (outputs[k].personsMade != chunks[k].persons
+                || outputs[k].familiesMade != chunks[k].families)) {
+            throw std::logic_error("records lost between chunks");
+        }
+    }
+    failedStep = outputs[last].failureStep;
+    return outputs[last].failure;
+}
+
+LoadResult readDecoded(const QByteArray &bytes, Genealogy &g, UserInterface &ui,
+                       const ReadingOptions &options, LoadResult result)
 {
     int step = StepDecode;
     try {
         const DecodedGedcom decoded = decodeGedcom(bytes);
         result.encoding = decoded.encoding;
         result.sourceSystem = decoded.sourceSystem;
-        const Census census = takeCensus(decoded);
-        result.lineCount = census.lines;
+        const std::vector<Chunk> chunks =
+            planChunks(decoded, threadsFor(decoded.text.size(), options), result.lineCount);
 
         step = StepReset;
         g.reset();
-        reserve(g.Persons, census.persons);
-        reserve(g.Families, census.families);
 
         step = StepMainPass;
-        Reader reader(g, ui, decoded, result.lineCount);
-        reader.mainPass();
+        if (const std::exception_ptr failure =
+                mainPass(g, decoded, chunks, result.lineCount, ui, step)) {
+            std::rethrow_exception(failure);
+        }
 
         step = StepLinkFamilies;
         SourceTexts sources(g.Sources);
@@ -939,14 +1126,16 @@ QString LoadResult::errorReport() const
         + u"\r\nNumer linii: "_s + QString::number(step);
 }
 
-LoadResult readGedcomBytes(const QByteArray &bytes, Genealogy &g, UserInterface &ui)
+LoadResult readGedcomBytes(const QByteArray &bytes, Genealogy &g, UserInterface &ui,
+                           const ReadingOptions &options)
 {
     LoadResult result;
     result.fileLength = bytes.size();
-    return readDecoded(bytes, g, ui, result);
+    return readDecoded(bytes, g, ui, options, result);
 }
 
-LoadResult WczytajGedcom(const QString &path, Genealogy &g, UserInterface &ui, const LogFile *log)
+LoadResult WczytajGedcom(const QString &path, Genealogy &g, UserInterface &ui, const LogFile *log,
+                         const ReadingOptions &options)
 {
     ui.PokazPostep(0.0f, u"Rozpoczęto wczytywanie pliku GEDCOM"_s, false);
     if (log)
@@ -987,7 +1176,7 @@ LoadResult WczytajGedcom(const QString &path, Genealogy &g, UserInterface &ui, c
         return fail(ErrorOutOfMemory, u"Za mało pamięci"_s, StepRead);
     }
 
-    result = readDecoded(bytes, g, ui, result);
+    result = readDecoded(bytes, g, ui, options, result);
     if (!result.ok)
         return fail(result.errorNumber, result.errorDescription, result.step);
     ui.PokazPostep(100.0f, u"Plik '"_s + info.fileName() + u"' załadowano z powodzeniem"_s, false);

@@ -50,13 +50,21 @@ enum LoadError : int {
     ErrorUnexpected = 51,
 };
 
+// How a reading may share its work among threads. The result is the same
+// whatever the threads.
+struct ReadingOptions {
+    int threads = 0; // 0: as many as the machine offers
+    qsizetype minBytesPerThread = 8 << 20; // smaller files are read by one thread
+};
+
 // Reads the file at path into g, showing progress and the final status
 // through ui and writing the two log lines of a load into log (when given).
 // Never throws.
 LoadResult WczytajGedcom(const QString &path, Genealogy &g, UserInterface &ui,
-                         const LogFile *log = nullptr);
+                         const LogFile *log = nullptr, const ReadingOptions &options = {});
 
 // The same reading from bytes already in memory (no file, no log).
-LoadResult readGedcomBytes(const QByteArray &bytes, Genealogy &g, UserInterface &ui);
+LoadResult readGedcomBytes(const QByteArray &bytes, Genealogy &g, UserInterface &ui,
+                           const ReadingOptions &options = {});
 
 } // namespace potomnik

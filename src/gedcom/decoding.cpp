@@ -42,11 +42,21 @@ namespace {
 
 QByteArray chooseSeparator(QByteArrayView text)
 {
-    if (text.contains("\r\n"))
-        return "\r\n"_ba;
-    if (text.contains('\n'))
+    const char *data = text.data();
+    const size_t size = size_t(text.size());
+    const void *cr = std::memchr(data, '\r', size);
+    if (cr) {
+        // CR LF wins wherever it stands.
+        for (const char *p = static_cast<const char *>(cr); p;) {
+            const size_t at = size_t(p - data);
+            if (at + 1 < size && data[at + 1] == '\n')
+                return "\r\n"_ba;
+            p = static_cast<const char *>(std::memchr(p + 1, '\r', size - at - 1));
+        }
+    }
+    if (std::memchr(data, '\n', size))
         return "\n"_ba;
-    if (text.contains('\r'))
+    if (cr)
         return "\r"_ba;
     return {};
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringBuilder>
 #include <QThread>
 
 #include <algorithm>
@@ -45,23 +46,27 @@ struct SplitLine {
 // is dropped.
 SplitLine splitLine(QByteArrayView line, bool dropEmptyLast)
 {
+    // Levels and tags are a few characters long: a plain loop finds their
+    // spaces sooner than a library search would start.
     SplitLine s;
     const char *data = line.data();
-    const auto *sp1 = static_cast<const char *>(std::memchr(data, ' ', size_t(line.size())));
-    if (!sp1) {
+    const qsizetype size = line.size();
+    qsizetype p1 = 0;
+    while (p1 < size && data[p1] != ' ')
+        ++p1;
+    if (p1 == size) {
         s.level = line;
         s.parts = 1;
         return s;
     }
-    const qsizetype p1 = sp1 - data;
     s.level = line.first(p1);
-    const auto *sp2 = static_cast<const char *>(
-        std::memchr(sp1 + 1, ' ', size_t(line.size() - p1 - 1)));
-    if (!sp2) {
+    qsizetype p2 = p1 + 1;
+    while (p2 < size && data[p2] != ' ')
+        ++p2;
+    if (p2 == size) {
         s.tag = line.sliced(p1 + 1);
         s.parts = 2;
     } else {
-        const qsizetype p2 = sp2 - data;
         s.tag = line.sliced(p1 + 1, p2 - p1 - 1);
         s.value = line.sliced(p2 + 1);
         s.parts = 3;
@@ -103,6 +108,16 @@ QString withoutAt(QByteArrayView v)
     return s.size() >= 2 ? s.sliced(1, s.size() - 2) : QString();
 }
 
+QByteArrayView trimSpaces(QByteArrayView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b] == ' ')
+        ++b;
+    while (e > b && s[e - 1] == ' ')
+        --e;
+    return s.sliced(b, e - b);
+}
+
 QString trimSpaces(const QString &s)
 {
     qsizetype b = 0, e = s.size();
@@ -117,6 +132,19 @@ void appendLine(QString &field, QByteArrayView v)
 {
     field += u"\r\n"_s;
     field += text(v);
+}
+
+// Runs work(k) for k = 0 .. count-1, each on its own thread but the first,
+// which runs on the calling thread.
+template <class Work>
+void inParallel(size_t count, Work work)
+{
+    std::vector<std::thread> threads;
+    for (size_t k = 1; k < count; ++k)
+        threads.emplace_back(work, k);
+    work(size_t(0));
+    for (std::thread &t : threads)
+        t.join();
 }
 
 // ---------------------------------------------------------------------------
@@ -243,23 +271,12 @@ public:
     QString sharedWithoutAt(QByteArrayView v) { return m_sharedWithoutAt.get(v, withoutAt); }
     static QString normalisedDate(QByteArrayView v) { return NormalizujDate(v); }
     void dateRule(QByteArrayView v, QString &qualifier, QString &date);
-    // A text shared with every earlier equal text (the parts of names).
-    QString shared(const QString &t)
-    {
-        auto it = m_sharedTexts.find(t);
-        if (it == m_sharedTexts.end())
-            it = m_sharedTexts.insert(t, t);
-        return *it;
-    }
 
     // Rules that need more than one field or the surrounding lines.
     void nameRule(QByteArrayView value);
     void maidenRule(QByteArrayView value);
     void personMultimediaScan(int level);
-    QString previousValue() const
-    {
-        return m_previousOverride ? *m_previousOverride : text(m_previous);
-    }
+    QString previousValue() const { return text(m_previous); }
 
 private:
     void handleLine(QByteArrayView line, qsizetype index);
@@ -292,12 +309,10 @@ private:
     // The value of the last handled line that had one; a NAME line leaves its
     // trimmed value instead.
     QByteArrayView m_previous;
-    std::optional<QString> m_previousOverride;
-    std::optional<QString> m_nameValue;
+    std::optional<QByteArrayView> m_nameValue;
     // Values met so far, by their bytes in the file's text.
     SharedValues m_shared;
     SharedValues m_sharedWithoutAt;
-    QHash<QString, QString> m_sharedTexts;
 
     // Parts of the latest split of a NAME value's given names.
     int m_givenNameParts;
@@ -397,8 +412,8 @@ void Reader::handleLine(QByteArrayView line, qsizetype index)
     }
 
     endOfLine(index);
-    m_previous = value;
-    m_previousOverride = std::exchange(m_nameValue, std::nullopt);
+    m_previous = m_nameValue ? *m_nameValue : value;
+    m_nameValue.reset();
 }
 
 void Reader::createRecord(int rootNode, QByteArrayView idPart)
@@ -496,19 +511,21 @@ void Reader::personMultimediaScan(int objeLevel)
         person().Portrait = text(file);
 }
 
+// The name is taken apart on its UTF-8 bytes: the characters that matter
+// ("/", " ", "h.") are ASCII, so the pieces are the same as on the text.
 void Reader::nameRule(QByteArrayView rawValue)
 {
-    const QString value = trimSpaces(text(rawValue));
+    const QByteArrayView value = trimSpaces(rawValue);
     m_nameValue = value;
     PersonRecord &p = person();
     if (!value.isEmpty() && p.FirstName.isEmpty() && p.OtherNames.isEmpty() && p.Surname.isEmpty()) {
-        const qsizetype first = value.indexOf(u'/');
-        const qsizetype last = value.lastIndexOf(u'/');
-        const QString given = first < 0 ? value : value.first(first);
+        const qsizetype first = value.indexOf('/');
+        const qsizetype last = value.lastIndexOf('/');
+        const QByteArrayView given = first < 0 ? value : value.first(first);
         if (given.isEmpty()) {
             m_givenNameParts = 0;
         } else {
-            const qsizetype space = given.indexOf(u' ');
+            const qsizetype space = given.indexOf(' ');
             if (space < 0) {
                 p.FirstName = shared(given);
                 m_givenNameParts = 1;
@@ -519,11 +536,16 @@ void Reader::nameRule(QByteArrayView rawValue)
             }
         }
         if (first >= 0) {
-            const QString surname = last > first ? value.sliced(first + 1, last - first - 1) : QString();
-            const qsizetype arms = surname.indexOf(u"h."_s);
+            const QByteArrayView surname =
+                last > first ? value.sliced(first + 1, last - first - 1) : QByteArrayView();
+            const qsizetype arms = surname.indexOf("h.");
             if (arms >= 0) {
-                p.CoatOfArms = trimSpaces(surname.sliced(arms + 2));
-                p.Surname = arms >= 1 ? trimSpaces(surname.first(arms - 1)) : QString();
+                p.CoatOfArms = text(trimSpaces(surname.sliced(arms + 2)));
+                // The surname ends before the character in front of "h.".
+                qsizetype end = arms - 1;
+                while (end > 0 && (uchar(surname[end]) & 0xC0) == 0x80)
+                    --end;
+                p.Surname = end > 0 ? shared(trimSpaces(surname.first(end))) : QString();
             } else {
                 p.Surname = shared(surname);
             }
@@ -547,7 +569,7 @@ void Reader::nameRule(QByteArrayView rawValue)
         return;
     }
     if (level && *level == 2 && s.parts == 3 && m_givenNameParts == 1) {
-        p.Surname = value;
+        p.Surname = shared(value);
         consume();
     }
 }
@@ -701,7 +723,7 @@ PathTree::PathTree()
     onValue({"INDI->OCCU"}, RULE(P.Occupation = r.shared(v)));
     onValue({"INDI->BIRT->DATE"}, RULE(r.dateRule(v, P.BirthDateQualifier, P.BirthDate)));
     onValue({"INDI->BIRT->SOURCE", "INDI->BIRT->SOUR"}, RULE(P.BirthSource = r.sharedWithoutAt(v)));
-    onValue({"INDI->BIRT->SOUR->PAGE"}, RULE(P.BirthSourcePage = r.shared(v)));
+    onValue({"INDI->BIRT->SOUR->PAGE"}, RULE(P.BirthSourcePage = text(v)));
     onValue({"INDI->BIRT->PLAC", "INDI->BIRT->PLACE"},
             RULE(P.BirthPlace = v == "???" ? QString() : r.shared(v)));
     onValue({"INDI->BIRT->PLAC->CONC", "INDI->BIRT->PLACE->CONC"}, RULE(P.BirthPlace += text(v)));
@@ -711,7 +733,7 @@ PathTree::PathTree()
              "INDI->BAPM->SOUR", "INDI->CHR->SOURCE", "INDI->CHR->SOUR"},
             RULE(P.ChristeningSource = r.sharedWithoutAt(v)));
     onValue({"INDI->BIRT->BAPTISM->SOUR->PAGE", "INDI->BAPM->SOUR->PAGE", "INDI->CHR->SOUR->PAGE"},
-            RULE(P.ChristeningSourcePage = r.shared(v)));
+            RULE(P.ChristeningSourcePage = text(v)));
     onValue({"INDI->BIRT->BAPTISM->PLAC", "INDI->BAPM->PLAC", "INDI->CHR->PLAC"},
             RULE(P.ChristeningPlace = r.shared(v)));
     onValue({"INDI->BIRT->BAPTISM->PLAC->CONC", "INDI->BAPM->PLAC->CONC", "INDI->CHR->PLAC->CONC"},
@@ -733,7 +755,7 @@ PathTree::PathTree()
     onValue({"INDI->DEAT"}, RULE(P.Died = r.shared(v)));
     onValue({"INDI->DEAT->DATE"}, RULE(deathDateRule(r, v)));
     onValue({"INDI->DEAT->SOURCE", "INDI->DEAT->SOUR"}, RULE(P.DeathSource = r.sharedWithoutAt(v)));
-    onValue({"INDI->DEAT->SOUR->PAGE"}, RULE(P.DeathSourcePage = r.shared(v)));
+    onValue({"INDI->DEAT->SOUR->PAGE"}, RULE(P.DeathSourcePage = text(v)));
     onValue({"INDI->DEAT->CAUSE"}, RULE(P.DeathCause = r.shared(v)));
     onValue({"INDI->DEAT->CAUSE->DESCRIPTION"}, RULE(P.DeathCauseDescription = text(v)));
     onValue({"INDI->DEAT->PLAC", "INDI->DEAT->PLACE"}, RULE(P.DeathPlace = r.shared(v)));
@@ -743,7 +765,7 @@ PathTree::PathTree()
             RULE(P.BurialPlace += text(v)));
     onValue({"INDI->BURI->DATE"}, RULE(r.dateRule(v, P.BurialDateQualifier, P.BurialDate)));
     onValue({"INDI->BURI->SOURCE", "INDI->BURI->SOUR"}, RULE(P.BurialSource = r.sharedWithoutAt(v)));
-    onValue({"INDI->BURI->SOUR->PAGE"}, RULE(P.BurialSourcePage = r.shared(v)));
+    onValue({"INDI->BURI->SOUR->PAGE"}, RULE(P.BurialSourcePage = text(v)));
     onValue({"INDI->BURI->NOTE"}, RULE(P.BurialNote = text(v)));
     onValue({"INDI->BURI->NOTE->CONC"}, RULE(P.BurialNote += text(v)));
     onValue({"INDI->BURI->NOTE->CONT"}, RULE(appendLine(P.BurialNote, v)));
@@ -766,7 +788,7 @@ PathTree::PathTree()
     onValue({"FAM->NOTE->CONT"}, RULE(appendLine(F.Note, v)));
     onValue({"FAM->MARR->DATE"}, RULE(r.dateRule(v, F.MarriageDateQualifier, F.MarriageDate)));
     onValue({"FAM->MARR->SOUR"}, RULE(F.MarriageSource = r.sharedWithoutAt(v)));
-    onValue({"FAM->MARR->SOUR->PAGE"}, RULE(F.MarriageSourcePage = r.shared(v)));
+    onValue({"FAM->MARR->SOUR->PAGE"}, RULE(F.MarriageSourcePage = text(v)));
     onValue({"FAM->MARR->PLAC", "FAM->MARR->PLACE"}, RULE(F.MarriagePlace = r.shared(v)));
     onValue({"FAM->MARR->PLAC->CONC", "FAM->MARR->PLACE->CONC"}, RULE(F.MarriagePlace += text(v)));
     onValue({"FAM->MARR->CIVIL->DATE"}, RULE(r.dateRule(v, F.CivilDateQualifier, F.CivilDate)));
@@ -852,14 +874,13 @@ IdIndex firstById(const std::vector<Record> &table, Keep keep)
 class SourceTexts {
 public:
     explicit SourceTexts(const std::vector<SourceRecord> &sources)
-        : m_sources(sources), m_index(firstById(sources, [](const SourceRecord &) { return true; })),
-          m_cited(sources.size())
+        : m_sources(sources), m_index(firstById(sources, [](const SourceRecord &) { return true; }))
     {
     }
 
     // An id that names a source record becomes its title, with " - " and the
     // page when a page is given; any other id stays as it is.
-    void resolve(QString &source, const QString &page)
+    void resolve(QString &source, const QString &page) const
     {
         if (source.isEmpty())
             return;
@@ -871,23 +892,29 @@ public:
             source = title;
             return;
         }
-        // Equal citations share one text.
-        source = m_cited[size_t(*found)].get(key(page), [&](QByteArrayView) {
-            return title + QStringLiteral(" - ") + page;
-        });
+        source = title % u" - " % page;
     }
 
 private:
     const std::vector<SourceRecord> &m_sources;
     IdIndex m_index;
-    std::vector<SharedValues> m_cited; // texts by page, for each source
 };
 
-void linkFamilies(Genealogy &g, SourceTexts &sources)
+// The part of a table that the k-th of n threads links.
+template <class Record>
+std::pair<size_t, size_t> share(const std::vector<Record> &table, size_t k, size_t n)
+{
+    return {table.size() * k / n, table.size() * (k + 1) / n};
+}
+
+void linkFamilies(Genealogy &g, const SourceTexts &sources, size_t threads)
 {
     const IdIndex datedMarriages =
         firstById(g.Marriages, [](const MarriageRecord &m) { return !m.Date.isEmpty(); });
-    for (FamilyRecord &f : g.Families) {
+    inParallel(threads, [&](size_t k) {
+    const auto [from, to] = share(g.Families, k, threads);
+    for (size_t i = from; i < to; ++i) {
+        FamilyRecord &f = g.Families[i];
         if (f.MarriageDate.isEmpty() && f.CivilDate.isEmpty() && f.HasUnions) {
             for (const QString &part : f.UnionIds) {
                 if (part.isEmpty())
@@ -904,12 +931,16 @@ void linkFamilies(Genealogy &g, SourceTexts &sources)
         sources.resolve(f.MarriageSource, f.MarriageSourcePage);
         sources.resolve(f.CivilSource, f.CivilSourcePage);
     }
+    });
 }
 
-void linkPersons(Genealogy &g, SourceTexts &sources)
+void linkPersons(Genealogy &g, const SourceTexts &sources, size_t threads)
 {
     const IdIndex pictures = firstById(g.Pictures, [](const PictureRecord &) { return true; });
-    for (PersonRecord &p : g.Persons) {
+    inParallel(threads, [&](size_t k) {
+    const auto [from, to] = share(g.Persons, k, threads);
+    for (size_t i = from; i < to; ++i) {
+        PersonRecord &p = g.Persons[i];
         if (p.DeathPlace == u"zmarł"_s || p.DeathPlace == u"zmarła"_s || p.DeathPlace == u"???"_s) {
             p.DeathPlace.clear();
             p.Died = u"Y"_s;
@@ -926,6 +957,7 @@ void linkPersons(Genealogy &g, SourceTexts &sources)
         sources.resolve(p.DeathSource, p.DeathSourcePage);
         sources.resolve(p.BurialSource, p.BurialSourcePage);
     }
+    });
 }
 
 enum class LevelZero { None, Other, Person, Family };
@@ -969,32 +1001,35 @@ std::vector<Chunk> planChunks(const DecodedGedcom &d, int wanted, qsizetype &lin
     }
     chunks.back().end = std::numeric_limits<qsizetype>::max();
 
-    size_t c = 0;
-    qsizetype lines = 0;
-    for (LineCursor cursor(text, d.separator); !cursor.atEnd();) {
-        while (cursor.position() >= chunks[c].end) {
-            chunks[++c].firstLine = lines;
+    std::vector<qsizetype> lines(chunks.size());
+    inParallel(chunks.size(), [&](size_t k) {
+        Chunk &chunk = chunks[k];
+        for (LineCursor cursor(text, d.separator, chunk.begin);
+             !cursor.atEnd() && cursor.position() < chunk.end;) {
+            const QByteArrayView line = cursor.next();
+            ++lines[k];
+            switch (levelZeroKind(line)) {
+            case LevelZero::Person:
+                ++chunk.persons;
+                break;
+            case LevelZero::Family:
+                ++chunk.families;
+                break;
+            default:
+                break;
+            }
         }
-        const QByteArrayView line = cursor.next();
-        ++lines;
-        switch (levelZeroKind(line)) {
-        case LevelZero::Person:
-            ++chunks[c].persons;
-            break;
-        case LevelZero::Family:
-            ++chunks[c].families;
-            break;
-        default:
-            break;
-        }
-    }
-    lineCount = lines;
+    });
+
+    lineCount = 0;
     qsizetype persons = 1, families = 1; // after the empty element 0
-    for (Chunk &chunk : chunks) {
-        chunk.personBase = persons;
-        chunk.familyBase = families;
-        persons += chunk.persons;
-        families += chunk.families;
+    for (size_t k = 0; k < chunks.size(); ++k) {
+        chunks[k].firstLine = lineCount;
+        chunks[k].personBase = persons;
+        chunks[k].familyBase = families;
+        lineCount += lines[k];
+        persons += chunks[k].persons;
+        families += chunks[k].families;
     }
     return chunks;
 }
@@ -1037,12 +1072,12 @@ std::exception_ptr mainPass(Genealogy &g, const DecodedGedcom &decoded,
             outputs[k].failure = std::current_exception();
         }
     };
-    std::vector<std::thread> workers;
-    for (size_t k = 1; k < chunks.size(); ++k)
-        workers.emplace_back(read, k, UnknownGivenNames, nullptr);
-    read(0, NoGivenNameSplit, &ui);
-    for (std::thread &w : workers)
-        w.join();
+    inParallel(chunks.size(), [&](size_t k) {
+        if (k == 0)
+            read(0, NoGivenNameSplit, &ui);
+        else
+            read(k, UnknownGivenNames, nullptr);
+    });
 
     size_t last = 0; // the last chunk whose records count
     for (size_t k = 1; k < chunks.size() && !outputs[k - 1].failure; ++k) {
@@ -1077,12 +1112,13 @@ std::exception_ptr mainPass(Genealogy &g, const DecodedGedcom &decoded,
     return outputs[last].failure;
 }
 
-LoadResult readDecoded(const QByteArray &bytes, Genealogy &g, UserInterface &ui,
+// Reads the file's bytes, which it lets go of as soon as the lines are read.
+LoadResult readDecoded(QByteArray bytes, Genealogy &g, UserInterface &ui,
                        const ReadingOptions &options, LoadResult result)
 {
     int step = StepDecode;
     try {
-        const DecodedGedcom decoded = decodeGedcom(bytes);
+        DecodedGedcom decoded = decodeGedcom(bytes);
         result.encoding = decoded.encoding;
         result.sourceSystem = decoded.sourceSystem;
         const std::vector<Chunk> chunks =
@@ -1096,12 +1132,14 @@ LoadResult readDecoded(const QByteArray &bytes, Genealogy &g, UserInterface &ui,
                 mainPass(g, decoded, chunks, result.lineCount, ui, step)) {
             std::rethrow_exception(failure);
         }
+        bytes = QByteArray();
+        decoded.text = QByteArray();
 
         step = StepLinkFamilies;
-        SourceTexts sources(g.Sources);
-        linkFamilies(g, sources);
+        const SourceTexts sources(g.Sources);
+        linkFamilies(g, sources, chunks.size());
         step = StepLinkPersons;
-        linkPersons(g, sources);
+        linkPersons(g, sources, chunks.size());
         g.index.clear();
         return result;
     } catch (const std::bad_alloc &) {
@@ -1176,7 +1214,7 @@ LoadResult WczytajGedcom(const QString &path, Genealogy &g, UserInterface &ui, c
         return fail(ErrorOutOfMemory, u"Za mało pamięci"_s, StepRead);
     }
 
-    result = readDecoded(bytes, g, ui, options, result);
+    result = readDecoded(std::move(bytes), g, ui, options, result);
     if (!result.ok)
         return fail(result.errorNumber, result.errorDescription, result.step);
     ui.PokazPostep(100.0f, u"Plik '"_s + info.fileName() + u"' załadowano z powodzeniem"_s, false);

@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 #include <exception>
 #include <limits>
 #include <thread>
@@ -1034,6 +1037,38 @@ std::vector<Chunk> planChunks(const DecodedGedcom &d, int wanted, qsizetype &lin
     return chunks;
 }
 
+// The system's first touch of each memory page of a new large block is slow;
+// taken by several threads at once, those page faults cost less time.
+void prefault(const void *data, size_t bytes, size_t threads)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    constexpr uintptr_t page = 4096;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(page - 1);
+    if (threads > 1 && end > begin + threads * page) {
+        const uintptr_t pages = (end - begin) / page;
+        inParallel(threads, [&](size_t k) {
+            const uintptr_t from = begin + pages * k / threads * page;
+            const uintptr_t to = begin + pages * (k + 1) / threads * page;
+            madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE);
+        });
+    }
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+    Q_UNUSED(threads);
+#endif
+}
+
+// Resizes a large table whose pages are touched by all threads first.
+template <class Record>
+void makeRoom(std::vector<Record> &table, size_t size, size_t threads)
+{
+    table.reserve(size);
+    prefault(table.data(), size * sizeof(Record), threads);
+    table.resize(size);
+}
+
 template <class Record>
 void append(std::vector<Record> &table, std::vector<Record> &part)
 {
@@ -1060,8 +1095,8 @@ std::exception_ptr mainPass(Genealogy &g, const DecodedGedcom &decoded,
                             const std::vector<Chunk> &chunks, qsizetype lineCount,
                             UserInterface &ui, int &failedStep)
 {
-    g.Persons.resize(size_t(chunks.back().personBase + chunks.back().persons));
-    g.Families.resize(size_t(chunks.back().familyBase + chunks.back().families));
+    makeRoom(g.Persons, size_t(chunks.back().personBase + chunks.back().persons), chunks.size());
+    makeRoom(g.Families, size_t(chunks.back().familyBase + chunks.back().families), chunks.size());
 
     std::vector<ChunkOutput> outputs(chunks.size());
     const auto read = [&](size_t k, int givenNameParts, UserInterface *shownOn) {
@@ -1204,6 +1239,8 @@ LoadResult WczytajGedcom(const QString &path, Genealogy &g, UserInterface &ui, c
         // Read into a block of the measured size, then whatever the file
         // gained meanwhile.
         bytes = QByteArray(result.fileLength, Qt::Uninitialized);
+        prefault(bytes.constData(), size_t(bytes.size()),
+                 size_t(threadsFor(result.fileLength, options)));
         const qint64 got = file.read(bytes.data(), bytes.size());
         bytes.resize(qMax<qint64>(got, 0));
         if (got >= 0 && !file.atEnd())

@@ -1,8 +1,9 @@
 // Benchmarks of loading a GEDCOM file: decoding, reading and linking, as the
 // load command runs them.
 //
-//   bench_load FILE... [Google Benchmark options]   time each load (MB/s)
-//   bench_load --peak FILE                          peak memory of one load
+//   bench_load FILE... [Google Benchmark options]   time repeated loads in one process
+//   bench_load --once FILE                          one load in a fresh process:
+//                                                   time, MB/s and peak memory
 //
 // bench/run_load_bench.sh generates the synthetic files and runs both.
 
@@ -10,12 +11,14 @@
 #include "gedcom/reader.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -60,23 +63,28 @@ void loadFile(benchmark::State &state, const QString &path)
     state.counters["MB"] = bytes / 1e6;
 }
 
-int peak(const QString &path)
+// The first load of a session, as a person opening a file meets it.
+int once(const QString &path)
 {
     const long before = statusKb("VmRSS");
-    Genealogy g;
+    auto g = std::make_unique<Genealogy>();
     SilentUserInterface ui;
-    const LoadResult r = WczytajGedcom(path, g, ui);
+    QElapsedTimer timer;
+    timer.start();
+    const LoadResult r = WczytajGedcom(path, *g, ui);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (!r.ok) {
         std::fprintf(stderr, "%s\n", r.errorReport().toLocal8Bit().constData());
         return 1;
     }
     const double fileMb = double(QFileInfo(path).size()) / 1e6;
     const double peakMb = double(statusKb("VmHWM")) / 1e3;
-    std::printf("file %s: %.1f MB, %zu persons; peak RSS %.1f MB (%.2f x file), "
-                "RSS before the load %.1f MB\n",
-                qPrintable(QFileInfo(path).fileName()), fileMb, g.Persons.size() - 1, peakMb,
-                peakMb / fileMb, double(before) / 1e3);
-    return 0;
+    std::printf("%s: %.1f MB, %zu persons: %.0f ms, %.1f MB/s; peak RSS %.1f MB (%.2f x file; "
+                "%.1f MB before the load)\n",
+                qPrintable(QFileInfo(path).fileName()), fileMb, g->Persons.size() - 1, ms,
+                fileMb / (ms / 1e3), peakMb, peakMb / fileMb, double(before) / 1e3);
+    std::fflush(stdout);
+    std::_Exit(0); // the tables need no freeing at the end of a measurement
 }
 
 } // namespace
@@ -84,8 +92,8 @@ int peak(const QString &path)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 3 && std::strcmp(argv[1], "--peak") == 0)
-        return peak(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--once") == 0)
+        return once(QString::fromLocal8Bit(argv[2]));
 
     // Files are the arguments that are not options of Google Benchmark.
     std::vector<char *> options{argv[0]};

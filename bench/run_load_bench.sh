@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Generates the synthetic GEDCOM files of 10 000, 100 000 and 1 000 000 persons
-# (once) and measures their load: time and MB/s (Google Benchmark), peak memory,
-# and `wc -l` on the same files for comparison.
+# (once) and measures their load: time, MB/s and peak memory of a first load
+# in a fresh process, repeated loads in one process (Google Benchmark), and
+# `wc -l` on the same files for comparison.
 #   bench/run_load_bench.sh [BUILD_DIR] [PERSONS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,9 +31,11 @@ for f in "${files[@]}"; do
   echo "$(basename "$f"): ${best} ms"
 done
 
-echo "== load"
+echo "== first load in a fresh process (5 runs each)"
+for f in "${files[@]}"; do
+  for _ in 1 2 3 4 5; do "$build/bench/bench_load" --once "$f"; done
+done
+
+echo "== repeated loads in one process (Google Benchmark)"
 "$build/bench/bench_load" "${files[@]}" --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
-
-echo "== peak memory"
-for f in "${files[@]}"; do "$build/bench/bench_load" --peak "$f"; done

@@ -527,3 +527,106 @@ TEST(RealFilePairs, SameTreeInOtherEncodingsAndLineEnds)
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Reading in several threads gives what one thread gives.
+
+struct Reading {
+    Genealogy g;
+    LoadResult result;
+    std::vector<RecordingUserInterface::Progress> progress;
+};
+
+Reading readWith(const QByteArray &bytes, int threads)
+{
+    Reading r;
+    RecordingUserInterface ui;
+    r.result = readGedcomBytes(bytes, r.g, ui, ReadingOptions{threads, 1});
+    r.progress = ui.progress;
+    return r;
+}
+
+template <class Record, class Fields>
+void expectSameTable(const std::vector<Record> &a, const std::vector<Record> &b, Fields fields)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        EXPECT_EQ(fields(a[i]), fields(b[i])) << "record " << i;
+}
+
+void expectSameReading(const QByteArray &bytes)
+{
+    const Reading one = readWith(bytes, 1);
+    for (int threads : {2, 3, 5}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        const Reading many = readWith(bytes, threads);
+        EXPECT_EQ(many.result.ok, one.result.ok);
+        EXPECT_EQ(many.result.lineCount, one.result.lineCount);
+        ASSERT_EQ(many.progress.size(), one.progress.size());
+        for (size_t i = 0; i < one.progress.size(); ++i)
+            EXPECT_EQ(many.progress[i].fraction, one.progress[i].fraction);
+        expectSameTable(one.g.Persons, many.g.Persons, [](const PersonRecord &p) {
+            QStringList all;
+            forEachPersonField(p, [&](const char *, const QString &v) { all << v; });
+            return all;
+        });
+        expectSameTable(one.g.Families, many.g.Families, [](const FamilyRecord &f) {
+            return QStringList{f.Id, f.HusbandId, f.WifeId, f.ChildIds, f.MarriageDate,
+                               f.MarriagePlace, f.MarriageSource, f.UnionIds.join(u'|')};
+        });
+        expectSameTable(one.g.Pictures, many.g.Pictures,
+                        [](const PictureRecord &p) { return QStringList{p.Id, p.Path}; });
+        expectSameTable(one.g.Sources, many.g.Sources,
+                        [](const SourceRecord &s) { return QStringList{s.Id, s.Title}; });
+        expectSameTable(one.g.Marriages, many.g.Marriages,
+                        [](const MarriageRecord &m) { return QStringList{m.Id, m.Date, m.Place}; });
+    }
+}
+
+TEST(ReaderThreads, SameTablesAndProgressAsOneThread)
+{
+    // Every other person leaves a given-name count that decides how the next
+    // person's odd NAME lines read, so chunks that start anywhere depend on
+    // the chunk before.
+    QByteArray text = "0 HEAD\n1 CHAR UTF-8\n";
+    for (int i = 1; i <= 3000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        text += "0 @I" + n + "@ INDI\n";
+        if (i % 2)
+            text += (i % 4 == 1) ? "1 NAME Anna\n" : "1 NAME Anna Maria /Nowak/\n";
+        else
+            text += "1 NAME    \n2 GIVN Ewa\n1 NAME Kowalska\n2 TYPE maiden\n";
+        text += "1 BIRT\n2 DATE " + QByteArray::number(1 + i % 28) + " MAR 1900\n2 SOUR @S"
+            + QByteArray::number(i % 7) + "@\n3 PAGE " + n + "\n";
+        text += "1 OBJE\n2 FORM jpg\n2 FILE p" + n + ".jpg\n2 _PRIM Y\n1 OBJE @O" + n + "@\n";
+        if (i % 10 == 0)
+            text += "0 @F" + n + "@ FAM\n1 HUSB @I" + n + "@\n1 CHIL @I" + QByteArray::number(i - 1)
+                + "@\n1 UNIONS @M" + n + "@\n0 @M" + n + "@ Marriage\n1 DATE 1920\n";
+        if (i % 13 == 0)
+            text += "0 @O" + n + "@ OBJE\n1 FORM jpg\n1 FILE o" + n + ".jpg\n";
+    }
+    for (int s = 0; s < 7; ++s)
+        text += "0 @S" + QByteArray::number(s) + "@ SOUR\n1 TITL Księga " + QByteArray::number(s) + "\n";
+    text += "0 TRLR\n";
+    expectSameReading(text);
+    expectSameReading(QByteArray(text).replace("\n", "\r\n"));
+}
+
+TEST(ReaderThreads, RealFilesReadAlike)
+{
+    POTOMNIK_REQUIRE_REAL_FILES();
+    for (const char *path : {"royal92/royal92.ged", "kennedy/kennedy.ged", "torture/TGC55C.ged",
+                             "utf16/555SAMPLE16LE.GED"}) {
+        SCOPED_TRACE(path);
+        expectSameReading(readBytes(realFile(q(path))));
+    }
+}
+
+TEST(ReaderThreads, ExampleFamilyReadsAlike)
+{
+    expectSameReading(readBytes(sourceFile(u"examples/rodzina.ged"_s)));
+}
+
+} // namespace

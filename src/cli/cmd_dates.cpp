@@ -21,23 +21,14 @@ struct DateValue {
     QString date;      // the stored form, empty when the value is not a date
 };
 
-// The reader's date rule: a leading <, ~ or > becomes the qualifier, the rest is
-// normalised.
+// The reader's date rule: the qualifier (a leading <, ~ or >, or a GEDCOM word
+// such as ABT), and the normalised date.
 DateValue readDateValue(const QString &value)
 {
     DateValue v;
-    QStringView rest = value;
-    if (!rest.isEmpty()) {
-        const QChar sign = rest.front();
-        if (sign == u'<')
-            v.qualifier = u"przed "_s;
-        else if (sign == u'~')
-            v.qualifier = u"około "_s;
-        else if (sign == u'>')
-            v.qualifier = u"po "_s;
-        if (!v.qualifier.isEmpty())
-            rest = rest.mid(1);
-    }
+    const QByteArray utf8 = value.toUtf8();
+    QByteArrayView rest;
+    v.qualifier = dateQualifier(utf8, &rest);
     v.date = NormalizujDate(rest);
     return v;
 }

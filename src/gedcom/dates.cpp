@@ -225,4 +225,33 @@ QString NormalizujDate(QByteArrayView utf8)
     return NormalizujDate(QString::fromUtf8(utf8));
 }
 
+QString dateQualifier(QByteArrayView value, QByteArrayView *withoutSign)
+{
+    *withoutSign = value;
+    if (value.isEmpty())
+        return {};
+    switch (value.front()) {
+    case '<':
+        *withoutSign = value.sliced(1);
+        return QStringLiteral("przed ");
+    case '~':
+        *withoutSign = value.sliced(1);
+        return QStringLiteral("około ");
+    case '>':
+        *withoutSign = value.sliced(1);
+        return QStringLiteral("po ");
+    default:
+        break;
+    }
+    const qsizetype space = value.indexOf(' ');
+    const QByteArray word = (space < 0 ? value : value.first(space)).toByteArray().toUpper();
+    if (word == "ABT" || word == "EST" || word == "CAL")
+        return QStringLiteral("około ");
+    if (word == "BEF")
+        return QStringLiteral("przed ");
+    if (word == "AFT")
+        return QStringLiteral("po ");
+    return {};
+}
+
 } // namespace potomnik

@@ -16,4 +16,11 @@ QString NormalizujDate(QStringView value);
 // The same for a value still in UTF-8, as the reader holds it.
 QString NormalizujDate(QByteArrayView utf8);
 
+// The qualifier a DATE value carries: the program's own signs "<", "~" and
+// ">" in front of the date ("przed ", "około ", "po "), or else the GEDCOM
+// words ABT, EST or CAL ("około "), BEF ("przed ") and AFT ("po ") as its first
+// word. Empty when it carries none. withoutSign receives the value without a
+// leading sign (the words stay: NormalizujDate drops them).
+QString dateQualifier(QByteArrayView value, QByteArrayView *withoutSign);
+
 } // namespace potomnik

@@ -588,35 +588,19 @@ void Reader::maidenRule(QByteArrayView value)
 
 void Reader::dateRule(QByteArrayView v, QString &qualifier, QString &date)
 {
-    if (!v.isEmpty()) {
-        switch (v.front()) {
-        case '<':
-            qualifier = u"przed "_s;
-            v = v.sliced(1);
-            break;
-        case '~':
-            qualifier = u"około "_s;
-            v = v.sliced(1);
-            break;
-        case '>':
-            qualifier = u"po "_s;
-            v = v.sliced(1);
-            break;
-        default:
-            break;
-        }
-    }
-    date = normalisedDate(v);
+    QByteArrayView rest;
+    const QString found = dateQualifier(v, &rest);
+    if (!found.isEmpty())
+        qualifier = found;
+    date = normalisedDate(rest);
 }
-
 void deathDateRule(Reader &r, QByteArrayView v)
 {
     PersonRecord &p = r.person();
     QString normalised;
     r.dateRule(v, p.DeathDateQualifier, normalised);
-    QByteArrayView rest = v;
-    if (!rest.isEmpty() && (rest.front() == '<' || rest.front() == '~' || rest.front() == '>'))
-        rest = rest.sliced(1);
+    QByteArrayView rest;
+    dateQualifier(v, &rest);
     if (rest == "?")
         p.Died = u"Y"_s;
     else

@@ -87,3 +87,29 @@ TEST(NormalizujDateBytes, AgreesWithTheTextForm)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DateQualifier, SignsAndGedcomWords)
+{
+    const struct {
+        const char *value;
+        const char *qualifier;
+        const char *rest;
+    } cases[] = {
+        {"<1850", "przed ", "1850"}, {"~MAR 1900", "około ", "MAR 1900"}, {">1900", "po ", "1900"},
+        {"ABT 1835", "około ", "ABT 1835"}, {"est 1835", "około ", "est 1835"},
+        {"CAL 1835", "około ", "CAL 1835"}, {"BEF 1 JAN 1900", "przed ", "BEF 1 JAN 1900"},
+        {"AFT 1900", "po ", "AFT 1900"}, {"12 MAR 1900", "", "12 MAR 1900"},
+        {"BET 1900 AND 1910", "", "BET 1900 AND 1910"}, {"ABTX 1900", "", "ABTX 1900"},
+        {"", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        QByteArrayView rest;
+        EXPECT_EQ(dateQualifier(c.value, &rest), QString::fromUtf8(c.qualifier));
+        EXPECT_EQ(rest, QByteArrayView(c.rest));
+    }
+}
+
+} // namespace

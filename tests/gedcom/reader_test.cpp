@@ -107,6 +107,7 @@ TEST(ReaderPersons, EventsDatesPlacesAndNotes)
                              "1 BIRT\n2 DATE <1850\n2 PLAC ???\n"
                              "1 CHR\n2 DATE 3 maja 1851\n2 PLAC Wola\n3 CONC  Zręczycka\n2 PRIEST ks. Jan\n"
                              "1 FCOM\n2 DATE ABT 1860\n2 NOTE Pierwsza\n3 CONT komunia\n"
+                             "1 BAPM\n2 DATE 5 MAY 1851\n"
                              "1 DEAT\n2 DATE ?\n2 CAUSE tyfus\n3 DESCRIPTION gorączka\n"
                              "1 BURI\n2 DATE 12 MAR 1900\n2 PLAC Kraków\n2 NOTE grób\n3 CONC  rodzinny\n"
                              "1 NOTE\n2 CONT abc\n2 CONT\n2 CONC def\n"
@@ -119,11 +120,12 @@ TEST(ReaderPersons, EventsDatesPlacesAndNotes)
     EXPECT_EQ(p.BirthDateQualifier, u"przed "_s);
     EXPECT_EQ(p.BirthDate, u"1850"_s);
     EXPECT_TRUE(p.BirthPlace.isEmpty());
-    EXPECT_EQ(p.ChristeningDate, u"1851-05-3"_s);
     EXPECT_EQ(p.ChristeningPlace, q("Wola Zręczycka"));
     EXPECT_EQ(p.Priest, u"ks. Jan"_s);
     EXPECT_EQ(p.CommunionDate, u"1860"_s);
-    EXPECT_TRUE(p.CommunionDateQualifier.isEmpty());
+    EXPECT_EQ(p.CommunionDateQualifier, q("około ")); // GEDCOM's ABT
+    EXPECT_EQ(p.ChristeningDate, u"1851-05-5"_s);    // the later BAPM date wins
+    EXPECT_TRUE(p.ChristeningDateQualifier.isEmpty());
     EXPECT_EQ(p.CommunionNote, u"Pierwsza\r\nkomunia"_s);
     EXPECT_EQ(p.Died, u"Y"_s);
     EXPECT_TRUE(p.DeathDate.isEmpty());

@@ -191,7 +191,7 @@ QString normalise(std::basic_string_view<Ch> text)
             return {};
     }
     std::basic_string<Ch> result;
-    for (size_t i = 0; i < parts.size(); ++i) {
+    for (qsizetype i = 0; i < parts.size(); ++i) {
         if (i)
             result += Ch('-');
         result += parts[i];

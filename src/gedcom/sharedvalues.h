@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
         s.hash = h;
         s.length = quint32(bytes.size());
         if (bytes.size() <= qsizetype(sizeof(s.key.inside)))
-            std::memcpy(s.key.inside, bytes.data(), size_t(bytes.size()));
+            std::copy(bytes.begin(), bytes.end(), s.key.inside);
         else
             s.key.outside = bytes.data();
         s.value = make(bytes);
@@ -85,7 +86,7 @@ private:
         if (s.hash != h || s.length != quint32(bytes.size()))
             return false;
         const char *key = s.length <= sizeof(s.key.inside) ? s.key.inside : s.key.outside;
-        return std::memcmp(key, bytes.data(), s.length) == 0;
+        return s.length == 0 || std::memcmp(key, bytes.data(), s.length) == 0;
     }
 
     static quint64 hash(QByteArrayView bytes)

@@ -632,3 +632,19 @@ TEST(ReaderThreads, ExampleFamilyReadsAlike)
 }
 
 } // namespace
+
+namespace {
+
+// Inputs that once made the reader fail under the fuzzer.
+TEST(ReaderRegressions, FuzzerFindingsReadCleanly)
+{
+    const QDir dir(sourceFile(u"fuzz/regressions"_s));
+    const QStringList files = dir.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
+        SCOPED_TRACE(name.toStdString());
+        expectSameReading(readBytes(dir.filePath(name)));
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "app/codepage.h"
 #include "gedcom/ansel.h"
+#include "gedcom/lines.h"
 
 #include <QStringDecoder>
 
@@ -59,20 +60,6 @@ QByteArray chooseSeparator(QByteArrayView text)
     if (cr)
         return "\r"_ba;
     return {};
-}
-
-// A level written in decimal digits; nullopt for anything else.
-std::optional<long long> numericLevel(QByteArrayView part)
-{
-    if (part.isEmpty())
-        return std::nullopt;
-    long long n = 0;
-    for (char c : part) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        n = n < 100000000000LL ? n * 10 + (c - '0') : n; // past any real level
-    }
-    return n;
 }
 
 bool hasUtf8Bom(QByteArrayView bytes)
@@ -189,24 +176,23 @@ DecodedGedcom decodeGedcom(const QByteArray &bytes)
         ++lineIndex;
         if (line.size() <= 1)
             continue;
-        const qsizetype s1 = line.indexOf(' ');
-        if (s1 < 0)
-            continue; // one part
-        const qsizetype s2 = line.indexOf(' ', s1 + 1);
-        const std::optional<long long> level = numericLevel(line.first(s1));
+        const SplitLine parts = splitLine(line, false);
+        if (parts.parts == 1)
+            continue;
+        const std::optional<long long> level = numericLevel(parts.level);
         if (!level || (*level != 0 && *level != 1))
             continue;
-        if (s2 < 0) { // two parts
+        if (parts.parts == 2) {
             if (*level != 0)
                 continue;
-            if (QString::fromUtf8(line.sliced(s1 + 1)).toUpper() == u"HEAD"_s)
+            if (QString::fromUtf8(parts.tag).toUpper() == u"HEAD"_s)
                 continue;
             break;
         }
         if (*level == 0)
             break;
-        const QByteArrayView tag = line.sliced(s1 + 1, s2 - s1 - 1);
-        const QByteArrayView rest = line.sliced(s2 + 1);
+        const QByteArrayView tag = parts.tag;
+        const QByteArrayView rest = parts.value;
         if (tag == "SOUR") {
             result.sourceSystem = QString::fromUtf8(rest);
         } else if (tag == "CHAR" && !utf16le && !utf16be) {

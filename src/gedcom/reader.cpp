@@ -3,6 +3,7 @@
 #include "app/logfile.h"
 #include "app/userinterface.h"
 #include "gedcom/dates.h"
+#include "gedcom/lines.h"
 #include "gedcom/sharedvalues.h"
 
 #include <QElapsedTimer>
@@ -37,66 +38,6 @@ constexpr int MaxLevel = 10;
 // ---------------------------------------------------------------------------
 // Lines
 
-struct SplitLine {
-    QByteArrayView level;
-    QByteArrayView tag;
-    QByteArrayView value;
-    int parts = 0;
-};
-
-// Splits at single spaces into at most three parts: level, tag and the rest.
-// With dropEmptyLast, a last part that is empty (the line ended in a space)
-// is dropped.
-SplitLine splitLine(QByteArrayView line, bool dropEmptyLast)
-{
-    // Levels and tags are a few characters long: a plain loop finds their
-    // spaces sooner than a library search would start.
-    SplitLine s;
-    const char *data = line.data();
-    const qsizetype size = line.size();
-    qsizetype p1 = 0;
-    while (p1 < size && data[p1] != ' ')
-        ++p1;
-    if (p1 == size) {
-        s.level = line;
-        s.parts = 1;
-        return s;
-    }
-    s.level = line.first(p1);
-    qsizetype p2 = p1 + 1;
-    while (p2 < size && data[p2] != ' ')
-        ++p2;
-    if (p2 == size) {
-        s.tag = line.sliced(p1 + 1);
-        s.parts = 2;
-    } else {
-        s.tag = line.sliced(p1 + 1, p2 - p1 - 1);
-        s.value = line.sliced(p2 + 1);
-        s.parts = 3;
-    }
-    if (dropEmptyLast) {
-        if (s.parts == 3 && s.value.isEmpty())
-            s.parts = 2;
-        else if (s.parts == 2 && s.tag.isEmpty())
-            s.parts = 1;
-    }
-    return s;
-}
-
-// A level written in decimal digits; nullopt for anything else.
-std::optional<long long> numericLevel(QByteArrayView part)
-{
-    if (part.isEmpty())
-        return std::nullopt;
-    long long n = 0;
-    for (char c : part) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        n = n < 100000000000LL ? n * 10 + (c - '0') : n; // past any real level
-    }
-    return n;
-}
-
 QString text(QByteArrayView bytes)
 {
     return QString::fromUtf8(bytes);
@@ -109,26 +50,6 @@ QString withoutAt(QByteArrayView v)
         return QString::fromUtf8(v.sliced(1, v.size() - 2));
     const QString s = QString::fromUtf8(v);
     return s.size() >= 2 ? s.sliced(1, s.size() - 2) : QString();
-}
-
-QByteArrayView trimSpaces(QByteArrayView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == ' ')
-        ++b;
-    while (e > b && s[e - 1] == ' ')
-        --e;
-    return s.sliced(b, e - b);
-}
-
-QString trimSpaces(const QString &s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == u' ')
-        ++b;
-    while (e > b && s[e - 1] == u' ')
-        --e;
-    return (b == 0 && e == s.size()) ? s : s.sliced(b, e - b);
 }
 
 void appendLine(QString &field, QByteArrayView v)
@@ -287,6 +208,25 @@ private:
     void recordMultimediaScan(QByteArrayView idPart);
     int childNode(int level, QByteArrayView tag);
     void endOfLine(qsizetype index);
+    // Consumes the lines that follow while their level is above the given
+    // one, handing each to use(level, parts). It stops at a shorter line, at a
+    // line without a numeric level, and before the last line of the file,
+    // which it never looks at; that line is read by the main pass as usual.
+    template <class Use>
+    void scanSubLines(long long above, Use use)
+    {
+        while (!m_cursor.atEnd() && !m_cursor.peekIsLast()) {
+            const QByteArrayView line = m_cursor.peek();
+            if (line.size() < 2)
+                break;
+            const SplitLine s = splitLine(line, false);
+            const std::optional<long long> level = numericLevel(s.level);
+            if (!level || *level <= above)
+                break;
+            consume();
+            use(*level, s);
+        }
+    }
     // The next line for a look-ahead that consumes it.
     QByteArrayView consume()
     {
@@ -459,61 +399,43 @@ bool isJpegForm(QByteArrayView form)
 void Reader::recordMultimediaScan(QByteArrayView idPart)
 {
     QByteArrayView form, file;
-    while (!m_cursor.atEnd() && !m_cursor.peekIsLast()) {
-        const QByteArrayView line = m_cursor.peek();
-        if (line.size() < 2)
-            break;
-        const SplitLine s = splitLine(line, false);
-        const std::optional<long long> level = numericLevel(s.level);
-        if (!level || *level <= 0)
-            break;
-        consume();
-        if (*level == 1 && s.parts == 3) {
+    scanSubLines(0, [&](long long level, const SplitLine &s) {
+        if (level == 1 && s.parts == 3) {
             if (s.tag == "FORM")
                 form = s.value;
             else if (s.tag == "FILE")
                 file = s.value;
         }
-    }
+    });
     if (isJpegForm(form) && !file.isEmpty()) {
         PictureRecord &p = m_out.Pictures.emplace_back();
         p.Id = withoutAt(idPart);
         p.Path = text(file);
     }
 }
-
 void Reader::personMultimediaScan(int objeLevel)
 {
     if (!person().Portrait.isEmpty())
         return;
     QByteArrayView form, file, primary;
-    while (!m_cursor.atEnd() && !m_cursor.peekIsLast()) {
-        const QByteArrayView line = m_cursor.peek();
-        if (line.size() < 2)
-            break;
-        const SplitLine s = splitLine(line, false);
-        const std::optional<long long> level = numericLevel(s.level);
-        if (!level || *level <= objeLevel)
-            break;
-        consume();
+    scanSubLines(objeLevel, [&](long long level, const SplitLine &s) {
         if (s.parts != 3)
-            continue;
-        if (*level == 2) {
+            return;
+        if (level == 2) {
             if (s.tag == "FORM")
                 form = s.value;
             else if (s.tag == "FILE")
                 file = s.value;
             else if (s.tag == "_PRIM")
                 primary = s.value;
-        } else if (*level == 3 && s.tag == "FORM") {
+        } else if (level == 3 && s.tag == "FORM") {
             form = s.value;
         }
-    }
+    });
     const bool isPrimary = m_portraitAlwaysPrimary || primary == "Y";
     if (isJpegForm(form) && !file.isEmpty() && isPrimary)
         person().Portrait = text(file);
 }
-
 // The name is taken apart on its UTF-8 bytes: the characters that matter
 // ("/", " ", "h.") are ASCII, so the pieces are the same as on the text.
 void Reader::nameRule(QByteArrayView rawValue)
@@ -611,7 +533,7 @@ QString resolvedPictureIds(const QString &ids)
 {
     QString out;
     for (QStringView part : QStringView(ids).split(u',')) {
-        QString piece = trimSpaces(part.toString());
+        QString piece = trimSpaces(part).toString();
         if (piece.startsWith(u'@'))
             piece = piece.size() >= 2 ? piece.sliced(1, piece.size() - 2) : QString();
         out += piece;
@@ -906,8 +828,8 @@ void linkFamilies(Genealogy &g, const SourceTexts &sources, size_t threads)
             for (const QString &part : f.UnionIds) {
                 if (part.isEmpty())
                     continue;
-                const QString trimmed = trimSpaces(part);
-                const QString id = trimmed.size() >= 2 ? trimmed.sliced(1, trimmed.size() - 2) : QString();
+                const QStringView trimmed = trimSpaces(part);
+                const QString id = trimmed.size() >= 2 ? trimmed.sliced(1, trimmed.size() - 2).toString() : QString();
                 const qsizetype *found = datedMarriages.find(key(id));
                 if (!found)
                     continue;

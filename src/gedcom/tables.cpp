@@ -1,18 +1,10 @@
 #include "gedcom/tables.h"
 
+#include "gedcom/lines.h"
+
 namespace potomnik {
 
 namespace {
-
-QStringView trimSpaces(QStringView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == u' ')
-        ++b;
-    while (e > b && s[e - 1] == u' ')
-        --e;
-    return s.sliced(b, e - b);
-}
 
 bool listsChild(const FamilyRecord &f, const QString &id)
 {

@@ -7,6 +7,13 @@
 
 namespace potomnik {
 
+void setApplicationIdentity()
+{
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QStringLiteral("Potomnik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(POTOMNIK_VERSION));
+}
+
 ProgramFolder ProgramFolder::detect()
 {
     const QString exeDir = QCoreApplication::applicationDirPath();

@@ -6,6 +6,11 @@
 
 namespace potomnik {
 
+// Names the application for Qt (the per-user configuration folder
+// ~/.config/Potomnik and the version). Every executable of the program calls it
+// first, so that all of them find the same files.
+void setApplicationIdentity();
+
 class ProgramFolder {
 public:
     explicit ProgramFolder(QString path) : m_path(std::move(path)) {}

@@ -2,6 +2,8 @@
 
 #include "cli/commands.h"
 
+#include "app/programfolder.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -31,9 +33,7 @@ const char *const usageText =
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(u"potomnik-cli"_s);
-    QCoreApplication::setOrganizationName(u"Potomnik"_s);
-    QCoreApplication::setApplicationVersion(QStringLiteral(POTOMNIK_VERSION));
+    potomnik::setApplicationIdentity();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -55,7 +55,7 @@ bool load(const QString &path, Loaded &loaded, Streams io)
     const LogFile log(ProgramFolder::detect());
     QElapsedTimer timer;
     timer.start();
-    loaded.result = WczytajGedcom(path, loaded.g, ui, &log);
+    loaded.result = loadChosenFile(path, loaded.g, ui, &log);
     loaded.milliseconds = timer.elapsed();
     if (!loaded.result.ok) {
         io.err << "Nie udało się wczytać pliku " << path << ":\n"

@@ -1105,6 +1105,13 @@ QString LoadResult::errorReport() const
         + u"\r\nNumer linii: "_s + QString::number(step);
 }
 
+LoadResult loadChosenFile(const QString &path, Genealogy &g, UserInterface &ui, const LogFile *log)
+{
+    if (log)
+        log->append(u"wybrano sciezke "_s + path);
+    return WczytajGedcom(path, g, ui, log);
+}
+
 LoadResult readGedcomBytes(const QByteArray &bytes, Genealogy &g, UserInterface &ui,
                            const ReadingOptions &options)
 {

@@ -63,6 +63,11 @@ struct ReadingOptions {
 LoadResult WczytajGedcom(const QString &path, Genealogy &g, UserInterface &ui,
                          const LogFile *log = nullptr, const ReadingOptions &options = {});
 
+// The load command's reading of a file the person chose: the log line of the
+// choice, then WczytajGedcom.
+LoadResult loadChosenFile(const QString &path, Genealogy &g, UserInterface &ui,
+                          const LogFile *log);
+
 // The same reading from bytes already in memory (no file, no log).
 LoadResult readGedcomBytes(const QByteArray &bytes, Genealogy &g, UserInterface &ui,
                            const ReadingOptions &options = {});

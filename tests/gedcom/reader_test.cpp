@@ -3,6 +3,7 @@
 
 #include "gedcom/reader.h"
 
+#include "app/codepage.h"
 #include "app/logfile.h"
 #include "support/testsupport.h"
 
@@ -419,7 +420,7 @@ TEST(Load, ProgressLogAndStatusLine)
 
     Genealogy g;
     RecordingUserInterface ui;
-    const LoadResult r = WczytajGedcom(path, g, ui, &log);
+    const LoadResult r = loadChosenFile(path, g, ui, &log);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.lineCount, 2103);
     EXPECT_EQ(g.Persons.size(), 701u);
@@ -433,10 +434,13 @@ TEST(Load, ProgressLogAndStatusLine)
     EXPECT_EQ(ui.progress[4].text, q("Plik 'drzewo.ged' załadowano z powodzeniem"));
     EXPECT_EQ(ui.progress[4].fraction, 100.0f);
 
-    const QStringList lines = QString::fromUtf8(readBytes(log.path())).split(u"\r\n"_s);
-    ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[0].endsWith(u"GEDCOM"_s + path)) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(u"dlugosc pliku: "_s + QString::number(text.size())));
+    // Three lines in the program's code page, each after the date.
+    const QStringList lines = fromCp1250(readBytes(log.path())).split(u"\r\n"_s);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith(u" wybrano sciezke "_s + path)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(q(" Rozpoczęto wczytywanie pliku GEDCOM") + path));
+    EXPECT_TRUE(lines[2].endsWith(u" dlugosc pliku: "_s + QString::number(text.size())));
+    EXPECT_TRUE(lines[3].isEmpty());
 }
 
 TEST(Load, MissingFileReportsAndKeepsTheTables)

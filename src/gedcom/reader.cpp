@@ -6,7 +6,6 @@
 #include "gedcom/lines.h"
 #include "gedcom/sharedvalues.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -15,17 +14,18 @@
 
 #include <algorithm>
 #include <array>
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
+#include <cstring>
 #include <exception>
 #include <limits>
-#include <thread>
-#include <cstring>
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -59,16 +59,28 @@ void appendLine(QString &field, QByteArrayView v)
 }
 
 // Runs work(k) for k = 0 .. count-1, each on its own thread but the first,
-// which runs on the calling thread.
+// which runs on the calling thread. When work fails, the failure of the lowest
+// k is thrown again once every thread has finished.
 template <class Work>
 void inParallel(size_t count, Work work)
 {
+    std::vector<std::exception_ptr> failures(count);
+    const auto guarded = [&](size_t k) {
+        try {
+            work(k);
+        } catch (...) {
+            failures[k] = std::current_exception();
+        }
+    };
     std::vector<std::thread> threads;
     for (size_t k = 1; k < count; ++k)
-        threads.emplace_back(work, k);
-    work(size_t(0));
+        threads.emplace_back(guarded, k);
+    guarded(0);
     for (std::thread &t : threads)
         t.join();
+    for (const std::exception_ptr &failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
 }
 
 // ---------------------------------------------------------------------------
@@ -81,9 +93,25 @@ using BareRule = void (*)(Reader &, int level);
 constexpr int NoNode = -1;      // the stack entry is empty
 constexpr int UnknownNode = -2; // a path that no rule lies under
 
+// A tag below a node, with its first eight bytes packed into a number so that
+// most tags are told apart without a byte comparison.
+struct TagChild {
+    quint64 head = 0;
+    qsizetype length = 0;
+    QByteArray tag;
+    int node = NoNode;
+};
+
+quint64 tagHead(QByteArrayView tag)
+{
+    quint64 head = 0;
+    std::memcpy(&head, tag.data(), size_t(std::min<qsizetype>(tag.size(), 8)));
+    return head;
+}
+
 struct PathNode {
     QByteArray tag;
-    std::vector<std::pair<QByteArray, int>> children;
+    std::vector<TagChild> children;
     ValueRule onValue = nullptr;
     BareRule onBare = nullptr;
 };
@@ -105,9 +133,12 @@ public:
 
     int child(int parent, QByteArrayView tag) const
     {
-        for (const auto &[t, node] : m_nodes[size_t(parent)].children)
-            if (t.size() == tag.size() && std::memcmp(t.data(), tag.data(), size_t(tag.size())) == 0)
-                return node;
+        const quint64 head = tagHead(tag);
+        for (const TagChild &c : m_nodes[size_t(parent)].children) {
+            if (c.head == head && c.length == tag.size()
+                && (c.length <= 8 || std::memcmp(c.tag.data() + 8, tag.data() + 8, size_t(c.length - 8)) == 0))
+                return c.node;
+        }
         return UnknownNode;
     }
 
@@ -576,7 +607,7 @@ int PathTree::add(const char *path)
             if (node == NoNode)
                 m_roots.emplace_back(tag, next);
             else
-                m_nodes[size_t(node)].children.emplace_back(tag, next);
+                m_nodes[size_t(node)].children.push_back({tagHead(tag), tag.size(), tag, next});
             m_byPath.insert(full, next);
         }
         node = next;

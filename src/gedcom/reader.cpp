@@ -20,6 +20,7 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -73,8 +74,13 @@ void inParallel(size_t count, Work work)
         }
     };
     std::vector<std::thread> threads;
-    for (size_t k = 1; k < count; ++k)
-        threads.emplace_back(guarded, k);
+    for (size_t k = 1; k < count; ++k) {
+        try {
+            threads.emplace_back(guarded, k);
+        } catch (const std::system_error &) {
+            guarded(k); // no thread to be had: the work is done here
+        }
+    }
     guarded(0);
     for (std::thread &t : threads)
         t.join();

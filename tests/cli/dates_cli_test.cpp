@@ -1,25 +1,14 @@
 // Runs the built potomnik-cli with the data and wiek commands.
 
-#include <QProcess>
+#include "cli/clirun.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using potomnik::test::runCli;
+using CliResult = potomnik::test::CliRun;
 
 namespace {
-
-struct CliResult {
-    int exitCode;
-    QString out;
-};
-
-CliResult runCli(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(POTOMNIK_CLI), args);
-    EXPECT_TRUE(process.waitForFinished(30000)) << "potomnik-cli did not finish";
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
-}
 
 TEST(DatesCommands, Data)
 {

@@ -2,28 +2,20 @@
 
 #include "support/testsupport.h"
 
-#include <QProcess>
+#include "cli/clirun.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using potomnik::test::CliRun;
 
 namespace {
 
-struct CliRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
 CliRun runCli(const QStringList &args)
 {
-    QProcess p;
-    p.start(QStringLiteral(POTOMNIK_CLI), QStringList{u"odmien"_s} + args);
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return potomnik::test::runCli(QStringList{u"odmien"_s} + args);
 }
 
 // Every run reads its dictionaries from an empty folder unless it brings its own.

@@ -66,6 +66,11 @@ struct NameCase {
     const char *first, *others, *surname, *arms;
 };
 
+void PrintTo(const NameCase &c, std::ostream *os)
+{
+    *os << '"' << c.lines << '"';
+}
+
 class NameRule : public testing::TestWithParam<NameCase> {};
 
 TEST_P(NameRule, SplitsGivenNamesSurnameAndCoatOfArms)
@@ -468,6 +473,11 @@ struct RealFile {
     size_t persons, families;
     const char *encoding;
 };
+
+void PrintTo(const RealFile &f, std::ostream *os)
+{
+    *os << f.path;
+}
 
 class RealFiles : public testing::TestWithParam<RealFile> {};
 

@@ -111,7 +111,9 @@ struct TagChild {
 quint64 tagHead(QByteArrayView tag)
 {
     quint64 head = 0;
-    std::memcpy(&head, tag.data(), size_t(std::min<qsizetype>(tag.size(), 8)));
+    const qsizetype n = std::min<qsizetype>(tag.size(), 8);
+    for (qsizetype i = 0; i < n; ++i)
+        head |= quint64(quint8(tag[i])) << (8 * i);
     return head;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -208,6 +209,118 @@ QString NormalizujDate(QStringView value)
                                          size_t(lower.size())));
 }
 
+namespace {
+
+// The month number of a three-letter abbreviation (English or Polish, lower
+// case); 0 for any other three letters.
+constexpr quint32 packed(const char (&w)[4])
+{
+    return quint32(quint8(w[0])) | quint32(quint8(w[1])) << 8 | quint32(quint8(w[2])) << 16;
+}
+
+int monthOfAbbreviation(std::string_view word)
+{
+    struct Abbreviation {
+        quint32 letters;
+        int month;
+    };
+    static constexpr std::array<Abbreviation, 22> abbreviations = {{
+        {packed("jan"), 1}, {packed("feb"), 2}, {packed("mar"), 3},  {packed("apr"), 4},
+        {packed("may"), 5}, {packed("jun"), 6}, {packed("jul"), 7},  {packed("aug"), 8},
+        {packed("sep"), 9}, {packed("oct"), 10}, {packed("nov"), 11}, {packed("dec"), 12},
+        {packed("sty"), 1}, {packed("lut"), 2}, {packed("kwi"), 4},  {packed("maj"), 5},
+        {packed("cze"), 6}, {packed("lip"), 7}, {packed("sie"), 8},  {packed("wrz"), 9},
+        {packed("lis"), 11}, {packed("gru"), 12},
+    }};
+    const quint32 letters = quint32(quint8(word[0])) | quint32(quint8(word[1])) << 8
+        | quint32(quint8(word[2])) << 16;
+    for (const Abbreviation &a : abbreviations)
+        if (a.letters == letters)
+            return a.month;
+    return 0;
+}
+
+bool isLetter(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+
+// The common shapes of a GEDCOM date ("12 mar 1900", "mar 1900", "1900",
+// "abt 1900", "bef 1 jan 1900"), lower case, read without building any
+// intermediate text. Every ASCII month word begins with a three-letter
+// abbreviation, so a word of letters that holds none of them holds no month
+// word and is simply dropped. Gives nothing for any other shape, which the
+// general reading then takes.
+std::optional<QString> normaliseCommonShape(std::string_view text)
+{
+    if (text.find_first_of("-.") != text.npos)
+        return std::nullopt;
+    std::array<std::string_view, 8> words;
+    size_t count = 0;
+    for (size_t from = 0;;) {
+        const size_t at = text.find(' ', from);
+        if (count == words.size())
+            return std::nullopt;
+        words[count++] = text.substr(from, at == text.npos ? text.npos : at - from);
+        if (at == text.npos)
+            break;
+        from = at + 1;
+    }
+
+    // The numeric parts, last first, as in the general reading.
+    static constexpr std::array<std::string_view, 13> numbers = {
+        "", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
+    std::array<std::string_view, 8> parts;
+    size_t kept = 0;
+    for (size_t i = count; i-- > 0;) {
+        const std::string_view w = words[i];
+        if (w.empty())
+            continue;
+        if (std::all_of(w.begin(), w.end(), isDigit<char>)) {
+            parts[kept++] = std::all_of(w.begin(), w.end(), [](char c) { return c == '0'; })
+                ? std::string_view("1") : w;
+            continue;
+        }
+        if (!std::all_of(w.begin(), w.end(), isLetter)) {
+            if (std::any_of(w.begin(), w.end(), isLetter)
+                && std::all_of(w.begin(), w.end(), [](char c) { return isLetter(c) || isDigit(c); }))
+                return std::nullopt; // letters and digits run together: "12mar"
+            continue;
+        }
+        if (w.size() == 3) {
+            if (const int m = monthOfAbbreviation(w))
+                parts[kept++] = numbers[size_t(m)];
+            continue;
+        }
+        for (size_t k = 0; k + 3 <= w.size(); ++k)
+            if (monthOfAbbreviation(w.substr(k, 3)))
+                return std::nullopt; // a longer month word: "marca", "luty"
+    }
+
+    if (kept >= 2) {
+        int month = 0;
+        Parts<char> view;
+        for (size_t i = 0; i < kept; ++i)
+            view.push_back(parts[i]);
+        if (!toInt(parts[1], month) || month > 12 || !isValidDate(view))
+            return QString();
+    }
+    qsizetype length = kept ? qsizetype(kept) - 1 : 0;
+    for (size_t i = 0; i < kept; ++i)
+        length += qsizetype(parts[i].size());
+    QString result(length, Qt::Uninitialized);
+    QChar *out = result.data();
+    for (size_t i = 0; i < kept; ++i) {
+        if (i)
+            *out++ = u'-';
+        for (char c : parts[i])
+            *out++ = QLatin1Char(c);
+    }
+    return result;
+}
+
+} // namespace
+
 QString NormalizujDate(QByteArrayView utf8)
 {
     // Plain ASCII, as nearly every GEDCOM date is, needs no decoding.
@@ -219,8 +332,12 @@ QString NormalizujDate(QByteArrayView utf8)
             ascii = uchar(c) < 0x80;
             buffer[size_t(i)] = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
         }
-        if (ascii)
-            return normalise(std::string_view(buffer.data(), size_t(utf8.size())));
+        if (ascii) {
+            const std::string_view lower(buffer.data(), size_t(utf8.size()));
+            if (std::optional<QString> quick = normaliseCommonShape(lower))
+                return *quick;
+            return normalise(lower);
+        }
     }
     return NormalizujDate(QString::fromUtf8(utf8));
 }
@@ -243,13 +360,20 @@ QString dateQualifier(QByteArrayView value, QByteArrayView *withoutSign)
     default:
         break;
     }
-    const qsizetype space = value.indexOf(' ');
-    const QByteArray word = (space < 0 ? value : value.first(space)).toByteArray().toUpper();
-    if (word == "ABT" || word == "EST" || word == "CAL")
+    // The GEDCOM words are three letters followed by a space, in any case.
+    if (value.size() < 4 || value[3] != ' ')
+        return {};
+    char word[4] = {};
+    for (int i = 0; i < 3; ++i) {
+        const char c = value[i];
+        word[i] = (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+    }
+    const std::string_view w(word, 3);
+    if (w == "ABT" || w == "EST" || w == "CAL")
         return QStringLiteral("około ");
-    if (word == "BEF")
+    if (w == "BEF")
         return QStringLiteral("przed ");
-    if (word == "AFT")
+    if (w == "AFT")
         return QStringLiteral("po ");
     return {};
 }

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QStringView>
 
+#include <cstring>
 #include <optional>
 
 namespace potomnik {
@@ -67,6 +68,13 @@ inline std::optional<long long> numericLevel(QByteArrayView part)
         n = n < 100000000000LL ? n * 10 + (c - '0') : n; // past any real level
     }
     return n;
+}
+
+// Whether the bytes are exactly this word.
+template <qsizetype N>
+inline bool is(QByteArrayView bytes, const char (&word)[N])
+{
+    return bytes.size() == N - 1 && std::memcmp(bytes.data(), word, size_t(N - 1)) == 0;
 }
 
 // Without the spaces at both ends.

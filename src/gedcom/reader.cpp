@@ -203,11 +203,13 @@ struct ChunkOutput {
 constexpr int NoGivenNameSplit = -1; // no NAME value split yet
 constexpr int UnknownGivenNames = -2; // not known before the chunk before is read
 
+const PathTree &pathTree();
+
 class Reader {
 public:
     Reader(Genealogy &g, ChunkOutput &out, const DecodedGedcom &decoded, const Chunk &chunk,
            qsizetype lineCount, int givenNameParts, UserInterface *ui)
-        : m_g(g), m_out(out), m_ui(ui), m_cursor(decoded.text, decoded.separator, chunk.begin),
+        : m_tree(pathTree()), m_g(g), m_out(out), m_ui(ui), m_cursor(decoded.text, decoded.separator, chunk.begin),
           m_chunk(chunk), m_lineCount(lineCount), m_nextIndex(chunk.firstLine),
           m_person(chunk.personBase - 1), m_family(chunk.familyBase - 1),
           m_givenNameParts(givenNameParts)
@@ -273,6 +275,7 @@ private:
         return m_cursor.next();
     }
 
+    const PathTree &m_tree;
     Genealogy &m_g;
     ChunkOutput &m_out;
     UserInterface *m_ui;
@@ -343,7 +346,7 @@ int Reader::childNode(int level, QByteArrayView tag)
         plain = plain && c != '-' && c != '>';
     const int parent = m_stack[size_t(level - 1)];
     if (plain)
-        return parent == UnknownNode ? UnknownNode : pathTree().child(parent, tag);
+        return parent == UnknownNode ? UnknownNode : m_tree.child(parent, tag);
     // A tag that holds "-" or ">" might spell a longer path: compare the path
     // as text.
     QByteArray path;
@@ -352,7 +355,7 @@ int Reader::childNode(int level, QByteArrayView tag)
         path += "->";
     }
     path += tag;
-    return pathTree().byPath(path);
+    return m_tree.byPath(path);
 }
 
 void Reader::handleLine(QByteArrayView line, qsizetype index)
@@ -372,7 +375,7 @@ void Reader::handleLine(QByteArrayView line, qsizetype index)
             m_stack[size_t(i)] = NoNode;
 
     if (*level == 0) {
-        const int root = s.parts == 3 ? pathTree().recordNode(s.value) : NoNode;
+        const int root = s.parts == 3 ? m_tree.recordNode(s.value) : NoNode;
         m_stack[0] = root;
         m_stackTag[0] = s.value;
         if (root != NoNode)
@@ -383,7 +386,7 @@ void Reader::handleLine(QByteArrayView line, qsizetype index)
         m_stack[size_t(lvl)] = node;
         m_stackTag[size_t(lvl)] = s.tag;
         if (node >= 0) {
-            const PathNode &n = pathTree().node(node);
+            const PathNode &n = m_tree.node(node);
             if (s.parts == 3) {
                 if (n.onValue)
                     n.onValue(*this, value);
@@ -400,7 +403,7 @@ void Reader::handleLine(QByteArrayView line, qsizetype index)
 
 void Reader::createRecord(int rootNode, QByteArrayView idPart)
 {
-    switch (pathTree().recordOf(rootNode)) {
+    switch (m_tree.recordOf(rootNode)) {
     case RecordType::Person:
         if (++m_person >= m_chunk.personBase + m_chunk.persons)
             throw std::logic_error("more persons than counted");
@@ -440,9 +443,9 @@ void Reader::recordMultimediaScan(QByteArrayView idPart)
     QByteArrayView form, file;
     scanSubLines(0, [&](long long level, const SplitLine &s) {
         if (level == 1 && s.parts == 3) {
-            if (s.tag == "FORM")
+            if (is(s.tag, "FORM"))
                 form = s.value;
-            else if (s.tag == "FILE")
+            else if (is(s.tag, "FILE"))
                 file = s.value;
         }
     });
@@ -461,17 +464,17 @@ void Reader::personMultimediaScan(int objeLevel)
         if (s.parts != 3)
             return;
         if (level == 2) {
-            if (s.tag == "FORM")
+            if (is(s.tag, "FORM"))
                 form = s.value;
-            else if (s.tag == "FILE")
+            else if (is(s.tag, "FILE"))
                 file = s.value;
-            else if (s.tag == "_PRIM")
+            else if (is(s.tag, "_PRIM"))
                 primary = s.value;
-        } else if (level == 3 && s.tag == "FORM") {
+        } else if (level == 3 && is(s.tag, "FORM")) {
             form = s.value;
         }
     });
-    const bool isPrimary = m_portraitAlwaysPrimary || primary == "Y";
+    const bool isPrimary = m_portraitAlwaysPrimary || is(primary, "Y");
     if (isJpegForm(form) && !file.isEmpty() && isPrimary)
         person().Portrait = text(file);
 }
@@ -540,7 +543,7 @@ void Reader::nameRule(QByteArrayView rawValue)
 
 void Reader::maidenRule(QByteArrayView value)
 {
-    if (value == "maiden")
+    if (is(value, "maiden"))
         person().Surname = previousValue();
 }
 
@@ -562,7 +565,7 @@ void deathDateRule(Reader &r, QByteArrayView v)
     r.dateRule(v, p.DeathDateQualifier, normalised);
     QByteArrayView rest;
     dateQualifier(v, &rest);
-    if (rest == "?")
+    if (is(rest, "?"))
         p.Died = u"Y"_s;
     else
         p.DeathDate = normalised;
@@ -673,7 +676,7 @@ PathTree::PathTree()
     onValue({"INDI->BIRT->SOURCE", "INDI->BIRT->SOUR"}, RULE(P.BirthSource = r.sharedWithoutAt(v)));
     onValue({"INDI->BIRT->SOUR->PAGE"}, RULE(P.BirthSourcePage = text(v)));
     onValue({"INDI->BIRT->PLAC", "INDI->BIRT->PLACE"},
-            RULE(P.BirthPlace = v == "???" ? QString() : r.shared(v)));
+            RULE(P.BirthPlace = is(v, "???") ? QString() : r.shared(v)));
     onValue({"INDI->BIRT->PLAC->CONC", "INDI->BIRT->PLACE->CONC"}, RULE(P.BirthPlace += text(v)));
     onValue({"INDI->BIRT->BAPTISM->DATE", "INDI->BAPM->DATE", "INDI->CHR->DATE"},
             RULE(r.dateRule(v, P.ChristeningDateQualifier, P.ChristeningDate)));
@@ -919,9 +922,9 @@ LevelZero levelZeroKind(QByteArrayView line)
     const std::optional<long long> level = numericLevel(s.level);
     if (!level || *level != 0)
         return LevelZero::None;
-    if (s.parts == 3 && s.value == "INDI")
+    if (s.parts == 3 && is(s.value, "INDI"))
         return LevelZero::Person;
-    if (s.parts == 3 && s.value == "FAM")
+    if (s.parts == 3 && is(s.value, "FAM"))
         return LevelZero::Family;
     return LevelZero::Other;
 }

@@ -66,7 +66,8 @@ TEST(NormalizujDateBytes, AgreesWithTheTextForm)
     const char *pieces[] = {"12", "0", "00", "1900", "05", "31", "13", "99999999999", "JAN",
                             "mar", "Maj", "maja", "marzec", "MAY", "sty", "stycznia", "luty",
                             "październik", "wrzesień", "sie", "ABT", "BEF", "x", "?", "",
-                            "12mar", "MAR1900", "1900?"};
+                            "12mar", "MAR1900", "1900?", "ABOUT", "FROM", "TO", "Lutego",
+                            "xmarx", "abt,", "29", "02", "FEB"};
     const char *separators[] = {" ", "-", ".", "  ", "/"};
     quint32 seed = 12345;
     const auto next = [&seed](quint32 n) {

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a GEDCOM file, through decoding and the whole
-// reading. A reading must never crash or hang, and reading in several threads
-// must give what one thread gives.
+// reading. A reading must never crash, hang or fail, and reading in several
+// threads must give what one thread gives.
 
 #include "app/userinterface.h"
 #include "gedcom/reader.h"
@@ -17,6 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Genealogy one;
     const LoadResult a = readGedcomBytes(bytes, one, ui, ReadingOptions{1, 0});
+    // Bytes in memory always read: a failure is a fault of the reader. The
+    // lines counted before reading are the lines the reading walks.
+    const DecodedGedcom decoded = decodeGedcom(bytes);
+    if (!a.ok || a.lineCount != countLines(decoded.text, decoded.separator))
+        std::abort();
     if (size % 4 != 0) // threads are slow to start: compare on every fourth input
         return 0;
     Genealogy many;

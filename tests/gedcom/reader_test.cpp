@@ -8,6 +8,8 @@
 #include "support/testsupport.h"
 
 #include <QDir>
+
+#include <cstring>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -658,6 +660,40 @@ TEST(ReaderRegressions, FuzzerFindingsReadCleanly)
     for (const QString &name : files) {
         SCOPED_TRACE(name.toStdString());
         expectSameReading(readBytes(dir.filePath(name)));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The lines and records counted before the reading are those the reading
+// meets, whatever the line ends and wherever the runs of records begin.
+TEST(ReaderThreads, CountsBeforeReadingMatchTheReading)
+{
+    const QByteArray records = "0 @I1@ INDI\n1 NAME A\n00 @I2@ INDI\n0 @F1@ FAM\n1 CHIL @I1@\n"
+                               "0 INDI\n0 @X@ INDI \n1 NOTE 0 @I9@ INDI\n0 @I3@ INDI\n";
+    for (const char *sep : {"\n", "\r\n", "\r"}) {
+        for (int tail = 0; tail < 3; ++tail) {
+            QByteArray text = QByteArray(records).replace("\n", sep);
+            text.replace("NAME A", "NAME A\n\r\n\r0 @I7@ INDI"); // stray line ends inside lines
+            for (int i = 0; i < 40; ++i)
+                text += QByteArray(records).replace("\n", sep);
+            if (tail == 1)
+                text.chop(qsizetype(std::strlen(sep))); // no final line end
+            if (tail == 2)
+                text += sep; // an empty last line
+            SCOPED_TRACE(testing::Message() << "separator " << (sep[0] == '\r' ? (sep[1] ? "CRLF" : "CR") : "LF")
+                                            << ", ending " << tail);
+            const DecodedGedcom decoded = decodeGedcom(text);
+            for (int threads : {1, 2, 3, 7}) {
+                Genealogy g;
+                SilentUserInterface ui;
+                const LoadResult r = readGedcomBytes(text, g, ui, ReadingOptions{threads, 1});
+                ASSERT_TRUE(r.ok) << r.errorReport().toStdString();
+                EXPECT_EQ(r.lineCount, countLines(decoded.text, decoded.separator));
+            }
+        }
     }
 }
 

@@ -54,7 +54,7 @@ enum LoadError : int {
 // whatever the threads.
 struct ReadingOptions {
     int threads = 0; // 0: as many as the machine offers
-    qsizetype minBytesPerThread = 8 << 20; // smaller files are read by one thread
+    qsizetype minBytesPerThread = 1 << 20; // smaller files are read by one thread
 };
 
 // Reads the file at path into g, showing progress and the final status

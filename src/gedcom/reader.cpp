@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QStringBuilder>
 #include <QThread>
 
@@ -312,13 +313,16 @@ const PathTree &pathTree()
 
 void Reader::run()
 {
+    // What was made counts also when a line fails: the tables keep it.
+    const auto counted = qScopeGuard([this] {
+        m_out.personsMade = m_person - (m_chunk.personBase - 1);
+        m_out.familiesMade = m_family - (m_chunk.familyBase - 1);
+        m_out.givenNamePartsAtEnd = m_givenNameParts;
+    });
     while (!m_stopped && !m_cursor.atEnd() && m_cursor.position() < m_chunk.end) {
         const qsizetype index = m_nextIndex++;
         handleLine(m_cursor.next(), index);
     }
-    m_out.personsMade = m_person - (m_chunk.personBase - 1);
-    m_out.familiesMade = m_family - (m_chunk.familyBase - 1);
-    m_out.givenNamePartsAtEnd = m_givenNameParts;
 }
 
 void showLoadingProgress(UserInterface &ui, qsizetype index, qsizetype lineCount)

@@ -57,7 +57,8 @@ bool parseOptions(QCommandLineParser &parser, const QStringList &args, const QSt
 const char *const dataUsage =
     "Użycie: potomnik-cli data TEKST [--typ 1|2|3]\n"
     "\n"
-    "Wartość daty GEDCOM (z możliwym znakiem <, ~ lub > na początku) w postaci\n"
+    "Wartość daty GEDCOM (z możliwym znakiem <, ~ lub > albo słowem ABT, EST, CAL,\n"
+    "BEF lub AFT na początku) w postaci\n"
     "zapisanej przez program i słownie: pierwszy wiersz to data znormalizowana,\n"
     "drugi to data po polsku (pusty, gdy tekst nie jest datą).\n"
     "\n"

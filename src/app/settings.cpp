@@ -231,6 +231,7 @@ UserPathStore::UserPathStore(QString iniFile) : m_iniFile(std::move(iniFile)) {}
 namespace {
 
 const QString UserPathKey = u"User/UserPath"_s;
+const QString AuthorKey = u"User/Autor"_s;
 
 std::unique_ptr<QSettings> openStore(const QString &iniFile)
 {
@@ -251,6 +252,18 @@ void UserPathStore::write(const QString &path) const
 {
     const std::unique_ptr<QSettings> store = openStore(m_iniFile);
     store->setValue(UserPathKey, path);
+    store->sync();
+}
+
+QString UserPathStore::readAuthor() const
+{
+    return openStore(m_iniFile)->value(AuthorKey).toString();
+}
+
+void UserPathStore::writeAuthor(const QString &name) const
+{
+    const std::unique_ptr<QSettings> store = openStore(m_iniFile);
+    store->setValue(AuthorKey, name);
     store->sync();
 }
 

@@ -58,8 +58,8 @@ void WczytajUstawienia(AppSettings &settings, const ProgramFolder &folder,
 void ZapiszUstawienia(const AppSettings &settings, const ProgramFolder &folder,
                       UserInterface &ui);
 
-// The per-user value "UserPath" (section "User"): the book file last picked in
-// the save dialog.
+// The per-user values (section "User"): "UserPath", the book file last picked
+// in the save dialog, and "Autor", the author's name in the book's footer.
 class UserPathStore {
 public:
     // The platform's per-user settings store of the program.
@@ -70,6 +70,10 @@ public:
     // The stored path, or the fallback when none is stored.
     QString read(const QString &fallback) const;
     void write(const QString &path) const;
+
+    // The author's name; empty when none is stored.
+    QString readAuthor() const;
+    void writeAuthor(const QString &name) const;
 
 private:
     QString m_iniFile; // empty: the platform's store

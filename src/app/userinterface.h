@@ -23,6 +23,8 @@ public:
     virtual QString pickFile(const QString &title, const QString &filter, const QString &start,
                              bool forSaving) = 0;
     virtual void showMessage(MessageKind kind, const QString &title, const QString &text) = 0;
+    // Shows a photograph while it goes into a book (the window's photo box).
+    virtual void showPhoto(const QString &path) { Q_UNUSED(path); }
 };
 
 // Answers nothing and shows nothing: for batch work and benchmarks.

@@ -1,0 +1,35 @@
+// The book's format and the file it goes to: the format chosen by TypRap, the
+// extension and line break of each format, and the fitting of a path to the
+// chosen format.
+#pragma once
+
+#include <QString>
+
+namespace potomnik {
+
+enum class BookFormatKind { Rtf, Html, Txt };
+
+// "txt" and "htm" choose their formats; any other value chooses RTF.
+BookFormatKind formatFromTypRap(const QString &TypRap);
+// "rtf", "htm" or "txt".
+QString typRapOf(BookFormatKind kind);
+// ".rtf", ".html" or ".txt".
+QString extensionOf(BookFormatKind kind);
+// The line break inside the book's text: "\line ", "<BR>" or CR LF.
+QString NowaLinia(BookFormatKind kind);
+
+// Fits a path to the format: a path ending in ".txt", ".htm" or ".rtf" gets
+// the format's extension in their place, one ending in ".html" likewise, any
+// other gets it appended (letter case counts: "a.RTF" becomes "a.RTF.rtf"). A
+// relative path is taken from baseFolder (the program's folder in the window,
+// the current folder on the command line). The result uses the platform's
+// separators.
+QString UstalPlikWyjsciowy(const QString &OstatLok, BookFormatKind kind,
+                           const QString &baseFolder);
+
+// A file name picked in the save dialog, fitted to the format without any
+// other change: ".rtf" appended unless it ends in ".rtf"; for HTML ".htm"
+// unless it ends in ".htm" or ".html"; ".txt" unless it ends in ".txt".
+QString fitPickedBookFile(const QString &name, BookFormatKind kind);
+
+} // namespace potomnik

@@ -24,6 +24,7 @@ const char *const usageText =
     "  odmien IMIONA [NAZWISKO]  imiona i nazwisko w wybranym przypadku\n"
     "  data TEKST             data GEDCOM po polsku\n"
     "  wiek OD DO             wiek słownie między dwiema datami\n"
+    "  ksiega PLIK.ged --osoba ID  księga potomków osoby (RTF, HTML lub TXT)\n"
     "\n"
     "  potomnik-cli POLECENIE --help   opcje polecenia\n"
     "  potomnik-cli --version          wersja programu\n";
@@ -62,6 +63,7 @@ int main(int argc, char *argv[])
     } commands[] = {
         {u"info", cmdInfo},   {u"osoby", cmdOsoby}, {u"osoba", cmdOsoba},
         {u"odmien", cmdOdmien}, {u"data", cmdData}, {u"wiek", cmdWiek},
+        {u"ksiega", cmdKsiega},
     };
     for (const auto &c : commands) {
         if (command == QStringView(c.name))

@@ -90,7 +90,7 @@ int cmdOdmien(const QStringList &args, Streams io)
         folder = ProgramFolder(dir);
     }
     NameDictionaries dictionaries(folder);
-    dictionaries.loadAll();
+    dictionaries.loadAllWithNameRules();
 
     // The person as the book's copy holds it, after the empty element 0.
     PersonRecord person;

@@ -207,7 +207,9 @@ qsizetype EndingIndex::firstMatch(const QString &text) const
     for (qsizetype n : m_lengths) {
         if (n > text.size())
             break;
-        const auto it = m_first.constFind(text.right(n));
+        // The last n characters, looked up without a copy.
+        const auto it =
+            m_first.constFind(QString::fromRawData(text.constData() + text.size() - n, n));
         if (it != m_first.cend() && (best < 0 || *it < best))
             best = *it;
     }
@@ -356,7 +358,7 @@ DeclinedName NameDictionaries::declineSurname(const QString &nazwa, const QStrin
 
     // A double-barrelled surname: each part by itself (Nowak-Kowalski →
     // Nowaka-Kowalskiego; Kowalska-Nowak → Kowalskiej-Nowak).
-    const QStringList parts = nazwa.split(u'-');
+    const QStringList parts = nazwa.contains(u'-') ? nazwa.split(u'-') : QStringList();
     if (parts.size() > 1 && !parts.contains(QString())) {
         DeclinedName whole;
         QStringList forms;

@@ -75,7 +75,8 @@ const NameRuleRow *NameRuleIndex::find(const QString &word) const
         // At least one letter of the word stays before the ending.
         if (n >= word.size())
             continue;
-        const auto it = m_rows.constFind(word.right(n));
+        const auto it =
+            m_rows.constFind(QString::fromRawData(word.constData() + word.size() - n, n));
         if (it == m_rows.cend())
             continue;
         if (syllables < 0)

@@ -24,10 +24,11 @@
 // The exceptions of surnames are asked before the built-in endings as well.
 // Where a built-in ending applies to one of them its form is wrong Polish:
 // Wróbel, Pytel, Węgiel (the built-in "el" keeps the mobile e: Wróbela),
-// Kwiecień, Grudzień (the built-in "ień" gives Kwiecnia, Grudznia), the
-// women's adjectival surnames (Mała → Małej, Długa → Długiej, Mądra → Mądrej,
-// where the built-in "ła", "ga", "ra" give Mały, Długi, Mądry) and the
-// women's nouns in a consonant and -na (Sarna → Sarny, not Sarnej).
+// Kwiecień, Grudzień, Wrzesień (the built-in "ień" gives Kwiecnia, Grudznia,
+// Wrzesnia), the women's adjectival surnames of the list (Mała → Małej, Długa
+// → Długiej, Mądra → Mądrej, Złota → Złotej, where the built-in "ła", "ga",
+// "ra", "ta" and the like give Mały, Długi, Mądry, Złoty) and the women's
+// nouns in a consonant and -na (Sarna → Sarny, not Sarnej).
 
 #include "language/namerules.h"
 

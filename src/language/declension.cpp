@@ -109,10 +109,13 @@ DeclinedName fromRule(const QString &word, const NameRuleAnswer &a, const QStrin
                     a.Ending);
 }
 
-// Two letters or more, none of them small: KOWALSKI, JAN.
+// Two letters or more, none of them small: KOWALSKI, JAN; but not a Roman
+// numeral (Ludwik XIV, Jan III).
 bool writtenInCapitals(const QString &word)
 {
-    return word.size() >= 2 && word == word.toUpper() && word != word.toLower();
+    const bool roman = std::all_of(word.cbegin(), word.cend(),
+                                   [](QChar c) { return QStringView(u"IVXLCDM").contains(c); });
+    return word.size() >= 2 && !roman && word == word.toUpper() && word != word.toLower();
 }
 
 // KOWALSKI → Kowalski.

@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"KOWALSKA", "F", "KOWALSKIEJ", "KOWALSKĄ"},
                     NameCase{"WRÓBEL", "M", "WRÓBLA", "WRÓBLA"},
                     NameCase{"NOWAK-WILK", "M", "NOWAKA-WILKA", "NOWAKA-WILKA"},
+                    NameCase{"XIV", "M", "XIV", "XIV"},
                     // An empty part: the whole is one surname, as the tables see it.
                     NameCase{"Nowak-", "M", "Nowak-", "Nowak-"},
                     NameCase{"-Nowak", "M", "-Nowaka", "-Nowaka"}));
@@ -326,6 +327,8 @@ INSTANTIATE_TEST_SUITE_P(CapitalsAndUnknownSex, LayeredFirstNames,
                          testing::Values(NameCase{"JAN", "M", "JANA", "JANA"},
                                          NameCase{"ALBINA", "F", "ALBINY", "ALBINĘ"},
                                          NameCase{"JÓZEFA", "F", "JÓZEFY", "JÓZEFĘ"},
+                    // Roman numerals of rulers are no names.
+                    NameCase{"XIV", "M", "XIV", "XIV"}, NameCase{"III", "M", "III", "III"},
                                          // Unknown sex: the tables only.
                                          NameCase{"Jan", "", "Jana", "Jana"},
                                          NameCase{"Augustyn", "", "Augustyn", "Augustyn"},

@@ -128,21 +128,30 @@ std::optional<BookPicture> preparePicture(const QString &path, qint32 FotoSzer, 
     // A JPEG keeps its bytes unless its Exif orientation turns it.
     const bool keptJpeg =
         format == "jpeg" && reader.transformation() == QImageIOHandler::TransformationNone;
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        switch (reader.error()) {
-        case QImageReader::FileNotFoundError:
-            return fail(u"nie ma takiego pliku"_s);
-        case QImageReader::DeviceError:
-            return fail(u"nie można odczytać pliku"_s);
-        default:
-            return fail(u"plik nie jest obrazem"_s);
-        }
-    }
+    const QSize declared = reader.size();
 
     BookPicture picture;
-    picture.pixels = image.size();
+    QImage image;
+    if ((png || keptJpeg) && declared.isValid()) {
+        // Measured from the header: a large scan needs no memory for its pixels.
+        picture.pixels = declared;
+    } else {
+        reader.setAutoTransform(true);
+        image = reader.read();
+        if (image.isNull()) {
+            switch (reader.error()) {
+            case QImageReader::FileNotFoundError:
+                return fail(u"nie ma takiego pliku"_s);
+            case QImageReader::DeviceError:
+                return fail(u"nie można odczytać pliku"_s);
+            default:
+                return fail(declared.isValid()
+                                ? u"obrazu nie da się odczytać (jest uszkodzony albo za duży)"_s
+                                : u"plik nie jest obrazem"_s);
+            }
+        }
+        picture.pixels = image.size();
+    }
     const std::optional<qint16> density = photoDensity(picture.pixels, FotoSzer, FotoWys);
     if (!density)
         return fail(u"przy wybranym rozmiarze zdjęcia jego rozdzielczość wychodzi poza zakres "

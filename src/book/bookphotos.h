@@ -47,7 +47,8 @@ struct BookPicture {
 // Reads the picture file and prepares it: a JPEG keeps its bytes (with the new
 // header) unless an Exif orientation turns it, when it is turned and encoded
 // again; a PNG is kept as it stands; any other format that Qt reads is
-// converted to JPEG. Nothing, with the reason in problem, when the file cannot
+// converted to JPEG (transparent areas on white). A JPEG or PNG that is kept is
+// measured from its header, not decoded. Nothing, with the reason in problem, when the file cannot
 // be read as a picture or its density does not fit.
 std::optional<BookPicture> preparePicture(const QString &path, qint32 FotoSzer, qint32 FotoWys,
                                           QString *problem = nullptr);

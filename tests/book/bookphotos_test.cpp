@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
@@ -207,6 +206,21 @@ TEST_F(PreparePictureTest, AJpegKeepsItsBytesBehindTheNewHeader)
     EXPECT_EQ(picture->heightTwips, 1889);
 }
 
+TEST_F(PreparePictureTest, AKeptJpegIsMeasuredFromItsHeaderNotDecoded)
+{
+    // A frame header that claims 20000 x 20000 pixels: far more than Qt
+    // decodes by default, and more than the data holds.
+    QByteArray jpeg = encoded(quarters(16, 16), "jpeg");
+    const qsizetype sof = jpeg.indexOf(hex("FFC0"));
+    ASSERT_GT(sof, 0);
+    jpeg.replace(sof + 5, 4, hex("4E204E20"));
+    QString problem;
+    const auto picture = preparePicture(file(u"skan.jpg"_s, jpeg), 50, 65, &problem);
+    ASSERT_TRUE(picture) << problem.toStdString();
+    EXPECT_EQ(picture->pixels, QSize(20000, 20000));
+    EXPECT_EQ(picture->bytes, PrzygotujJPEG(jpeg, 7815)); // 20000 / (65 / 25.4)
+}
+
 TEST_F(PreparePictureTest, AnExifOrientationOfOneKeepsTheBytes)
 {
     const QByteArray jpeg = withExif(encoded(quarters(600, 900), "jpeg"), 1);
@@ -326,7 +340,7 @@ TEST(PreparePictureExamplesTest, TheExamplePortraitsKeepTheirBytes)
 struct RealPictureCase {
     const char *file;
     bool png;
-    bool sameBytes; // JPEG data behind the new header, or PNG, as in the file
+    bool keptJpeg; // the file's JPEG data stays behind the new header
 };
 
 class RealPictureTest : public testing::TestWithParam<RealPictureCase> {};
@@ -348,7 +362,7 @@ TEST_P(RealPictureTest, EveryFormatGoesIntoTheBook)
     if (c.png) {
         EXPECT_EQ(picture->bytes, readBytes(path));
     } else {
-        if (c.sameBytes) {
+        if (c.keptJpeg) {
             EXPECT_EQ(picture->bytes, PrzygotujJPEG(readBytes(path), *density));
         }
         EXPECT_EQ(picture->bytes.mid(2, 18).toHex(),
@@ -359,7 +373,7 @@ TEST_P(RealPictureTest, EveryFormatGoesIntoTheBook)
 
 INSTANTIATE_TEST_SUITE_P(Torture, RealPictureTest,
                          testing::Values(RealPictureCase{"ImgFile.JPG", false, true},
-                                         RealPictureCase{"ImgFile.PNG", true, true},
+                                         RealPictureCase{"ImgFile.PNG", true, false},
                                          RealPictureCase{"ImgFile.BMP", false, false},
                                          RealPictureCase{"ImgFile.GIF", false, false},
                                          RealPictureCase{"ImgFile.TIF", false, false}),

@@ -48,8 +48,8 @@ struct BookPicture {
 // header) unless an Exif orientation turns it, when it is turned and encoded
 // again; a PNG is kept as it stands; any other format that Qt reads is
 // converted to JPEG (transparent areas on white). A JPEG or PNG that is kept is
-// measured from its header, not decoded. Nothing, with the reason in problem, when the file cannot
-// be read as a picture or its density does not fit.
+// measured from its header, not decoded. Nothing, with the reason in problem,
+// when the file cannot be read as a picture or its density does not fit.
 std::optional<BookPicture> preparePicture(const QString &path, qint32 FotoSzer, qint32 FotoWys,
                                           QString *problem = nullptr);
 
@@ -77,7 +77,8 @@ QString rtfEmptyFrame(const AppSettings &settings);
 // WstawFoto for one book run.
 class BookPhotos {
 public:
-    // warn receives one text per photograph that had to be left out.
+    // warn receives one text per photograph that had to be left out (a file
+    // that is no picture, or too large for its printed size); it may be empty.
     BookPhotos(const AppSettings &settings, UserInterface &ui,
                std::vector<PersonRecord> &BookPersons, PhotoLocator locator,
                std::function<void(const QString &)> warn);

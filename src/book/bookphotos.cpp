@@ -201,7 +201,10 @@ QString rtfPicture(const BookPicture &picture, const AppSettings &settings)
     rtf += uR"({\f0\fs22 \par}{\f72\fs22\insrsid8532477 \par })"_s;
     rtf += uR"(\pard \ql \li0\ri0\widctlpar\pvpara)"_s;
     rtf += framePosition(settings);
-    rtf += uR"(\posy0\dxfrtext284\dfrmtxtx284\dfrmtxty0)"_s;
+    // The frame as wide as the picture: without it a word processor may make
+    // the frame as wide as the page and put the text below the picture.
+    rtf += u"\\posy0\\absw"_s + QString::number(picture.widthTwips);
+    rtf += uR"(\dxfrtext284\dfrmtxtx284\dfrmtxty0)"_s;
     rtf += uR"(\faauto\adjustright\rin0\lin0\itap0\pararsid5913545)"_s;
     rtf += uR"({\f72\insrsid8532477\charrsid8532477{\*\shppict)"_s;
     rtf += uR"({\pict{\*\picprop\shplid1025{\sp{\sn shapeType}{\sv 75}}{\sp{\sn fFlipH}{\sv 0}})"_s

@@ -415,7 +415,7 @@ TEST(RtfPictureTest, ThePictureParagraph)
 
     const QString expected =
         uR"({\f0\fs22 \par}{\f72\fs22\insrsid8532477 \par })"
-        uR"(\pard \ql \li0\ri0\widctlpar\pvpara\posxr\posy0\dxfrtext284\dfrmtxtx284\dfrmtxty0)"
+        uR"(\pard \ql \li0\ri0\widctlpar\pvpara\posxr\posy0\absw2833\dxfrtext284\dfrmtxtx284\dfrmtxty0)"
         uR"(\faauto\adjustright\rin0\lin0\itap0\pararsid5913545)"
         uR"({\f72\insrsid8532477\charrsid8532477{\*\shppict)"
         uR"({\pict{\*\picprop\shplid1025{\sp{\sn shapeType}{\sv 75}}{\sp{\sn fFlipH}{\sv 0}})"

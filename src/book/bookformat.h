@@ -64,13 +64,13 @@ public:
     // The line break inside the narrative.
     virtual QString NowaLinia() const = 0;
     // User text and the program's own words, escaped for the format.
-    virtual QString text(QStringView plain) const = 0;
+    virtual QString text(const QString &plain) const = 0;
     // A note block of the person description (the note is user text).
-    virtual QString note(NoteKind kind, QStringView plain) const = 0;
+    virtual QString note(NoteKind kind, const QString &plain) const = 0;
     // The superscript number of a cited source; empty where the format has none.
     virtual QString sourceMark(const QString &source) = 0;
     // The hidden index entry of a person; empty where the format has none.
-    virtual QString indexEntry(QStringView label) const = 0;
+    virtual QString indexEntry(const QString &label) const = 0;
     // The photograph of BookPersons[index] with what leads to it in a marriage;
     // empty where the format has none.
     virtual QString photo(qint32 index) = 0;
@@ -126,7 +126,7 @@ public:
     virtual QString marriageSeparator() const = 0;
     // The heading of a marriage with a named spouse (full: the person's own
     // entry; otherwise a child told in a children list) and without one.
-    virtual QString marriageHeading(QStringView spouseIndexLabel, bool full) const = 0;
+    virtual QString marriageHeading(const QString &spouseIndexLabel, bool full) const = 0;
     virtual QString marriageHeadingUnnamed() const = 0;
     // The spouse's name (escaped) after the verb, with its anchor.
     virtual QString spouseName(const QString &name, const QString &id) const = 0;
@@ -143,7 +143,7 @@ public:
                                         const QString &summary) const = 0;
     virtual QString childInline(qint32 number, qint32 n, const QString &label,
                                 const QString &name, const QString &id,
-                                QStringView indexLabel) const = 0;
+                                const QString &indexLabel) const = 0;
 };
 
 // The ordinal word of generation C in lower case, as the headings write it:

@@ -40,6 +40,7 @@ void BookTables::reset()
     m_firstCollected.clear();
     m_distinct.clear();
     m_distinctTotal = 0;
+    m_hasCycles = false;
 }
 
 Lookups BookTables::lookups(Genealogy &genealogy)
@@ -128,6 +129,8 @@ std::vector<QStringList> BookTables::ZbierzPotomkow(const Lookups &lookups, cons
             }
         }
     }
+
+    m_hasCycles = !cycles.empty();
 
     // The entries, depth first; a person is expanded at its first occurrence
     // at its smallest generation.

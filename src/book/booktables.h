@@ -91,6 +91,9 @@ public:
     // The distinct persons of the queue, the ancestor included.
     qint32 distinctPersons() const { return m_distinctTotal; }
 
+    // Whether the last collection met a person recorded as its own descendant.
+    bool hasCycles() const { return m_hasCycles; }
+
     // The book person with this id; the empty spare when there is none.
     qint32 personIndex(const QString &id) const;
     const PersonRecord &person(const QString &id) const;
@@ -106,6 +109,7 @@ private:
     QHash<QString, qint32> m_firstCollected;
     std::vector<qint32> m_distinct;
     qint32 m_distinctTotal = 0;
+    bool m_hasCycles = false;
 };
 
 } // namespace potomnik

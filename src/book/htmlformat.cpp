@@ -32,9 +32,9 @@ public:
     explicit HtmlFormat(const AppSettings &settings) : m_settings(settings) {}
 
     QString NowaLinia() const override { return u"<BR>"_s; }
-    QString text(QStringView plain) const override { return htmlText(plain); }
+    QString text(const QString &plain) const override { return htmlText(plain); }
 
-    QString note(NoteKind kind, QStringView plain) const override
+    QString note(NoteKind kind, const QString &plain) const override
     {
         QString body = htmlText(plain);
         body.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
@@ -52,7 +52,7 @@ public:
     }
 
     QString sourceMark(const QString &) override { return {}; }
-    QString indexEntry(QStringView) const override { return {}; }
+    QString indexEntry(const QString &) const override { return {}; }
     QString photo(qint32) override { return {}; }
     QString photoLead() const override { return {}; }
 
@@ -166,7 +166,7 @@ public:
     QString introClose() const override { return {}; }
 
     QString marriageSeparator() const override { return NowaLinia(); }
-    QString marriageHeading(QStringView, bool) const override { return u"<BR>"_s; }
+    QString marriageHeading(const QString &, bool) const override { return u"<BR>"_s; }
     QString marriageHeadingUnnamed() const override { return {}; }
 
     QString spouseName(const QString &name, const QString &id) const override
@@ -192,7 +192,7 @@ public:
     }
 
     QString childInline(qint32 number, qint32 n, const QString &label, const QString &name,
-                        const QString &id, QStringView) const override
+                        const QString &id, const QString &) const override
     {
         return columns(number, n, label) + u"<a name='"_s + anchorName(id) + u"'>"_s + u"<b>"_s
             + name + u"</b></a> "_s;

@@ -94,6 +94,14 @@ private:
     QString owner(const PersonRecord &p) const;
 
     bool hasChildren(const QString &id) const;
+    // The parent through whom the person descends: of the parents in the book,
+    // the one collected first; empty when none.
+    QString parentInBook(const QString &id) const;
+    // A parent's name in the line of ancestors: given names alone when the
+    // surname is the ancestor's.
+    QString ancestorPhrase(const QString &parentId) const;
+    // The names of the line, nearest first, joined by ", ".
+    QString ancestorNames(const QString &id);
     QString indexLabelOf(const PersonRecord &p) const;
     // The spouse's id in a family of the person.
     static QString spouseIn(const FamilyRecord &f, const QString &id, const QString &sex);
@@ -117,6 +125,8 @@ private:
     // Pages with an anchor of each person, in the order written.
     QHash<QString, QList<qint32>> m_anchors;
     bool m_planned = false;
+    // The line of ancestors of each person asked for (data without cycles).
+    QHash<QString, QString> m_lines;
     qint32 m_lastPage = 1;
 };
 

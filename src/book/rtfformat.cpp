@@ -29,9 +29,9 @@ public:
     }
 
     QString NowaLinia() const override { return u"\\line "_s; }
-    QString text(QStringView plain) const override { return KodujRTF(plain); }
+    QString text(const QString &plain) const override { return KodujRTF(plain); }
 
-    QString note(NoteKind kind, QStringView plain) const override
+    QString note(NoteKind kind, const QString &plain) const override
     {
         switch (kind) {
         case NoteKind::Event:
@@ -53,7 +53,7 @@ public:
         return u"{\\super "_s + QString::number(m_notes.SourceNoteNumber(source)) + u'}';
     }
 
-    QString indexEntry(QStringView label) const override
+    QString indexEntry(const QString &label) const override
     {
         return u"{\\v {\\xe {\\v {\\f0\\fs20 "_s + KodujRTF(label) + u"}}}}"_s;
     }
@@ -161,7 +161,7 @@ public:
         return SpacingLine + u" \\par "_s
             + u"\\pard\\tqr \\tx528\\tql \\tx557\\li557\\fi-557 {\\f0\\fs22 \\tab "_s
             + QString::number(number) + u". }"_s + u"{\\ql \\b\\f0\\fs22 \\tab "_s
-            + KodujRTF(u"Dane prywatne") + u'}';
+            + KodujRTF(u"Dane prywatne"_s) + u'}';
     }
 
     QString descriptionEnd() const override { return u"}}"_s; }
@@ -180,7 +180,7 @@ public:
 
     QString marriageSeparator() const override { return u"\\par "_s; }
 
-    QString marriageHeading(QStringView spouseIndexLabel, bool full) const override
+    QString marriageHeading(const QString &spouseIndexLabel, bool full) const override
     {
         if (full)
             return indexEntry(spouseIndexLabel) + u"{\\f0\\fs22 \\par }"_s
@@ -210,7 +210,7 @@ public:
     QString childPrivate(qint32 number, qint32 n, const QString &label) const override
     {
         return u"{\\f0\\fs22 \\par}"_s + ChildTabs + columns(number, n, u". "_s, label)
-            + u"{\\ql \\b\\f0\\fs22 "_s + KodujRTF(u" - Dane prywatne") + u'}';
+            + u"{\\ql \\b\\f0\\fs22 "_s + KodujRTF(u" - Dane prywatne"_s) + u'}';
     }
 
     QString childCrossReference(qint32 number, qint32 n, const QString &label,
@@ -224,7 +224,7 @@ public:
     }
 
     QString childInline(qint32 number, qint32 n, const QString &label, const QString &name,
-                        const QString &, QStringView indexLabel) const override
+                        const QString &, const QString &indexLabel) const override
     {
         return indexEntry(indexLabel) + u"{\\f0\\fs22 \\par}"_s + ChildTabs
             + columns(number, n, u". "_s, label) + u"{\\ql \\b\\f0\\fs22 "_s + name
@@ -252,7 +252,7 @@ private:
         buffer += CrLf
             + u"\\par \\pard \\ql \\li0\\ri0\\widctlpar\\brdrt\\brdrs\\brdrw10\\brsp20 "
               "\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\rtlgutter\\itap0 "_s;
-        buffer += CrLf + u"{\\f0\\fs22 \\b "_s + KodujRTF(u"Źródła:") + u"\\b0 "_s;
+        buffer += CrLf + u"{\\f0\\fs22 \\b "_s + KodujRTF(u"Źródła:"_s) + u"\\b0 "_s;
         const QStringList &entries = m_notes.entries();
         for (qsizetype i = 1; i < entries.size(); ++i)
             buffer += NowaLinia() + QString::number(i) + u". "_s + KodujRTF(entries[i]);

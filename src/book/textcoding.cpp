@@ -1,20 +1,32 @@
 #include "book/textcoding.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace potomnik {
 
-QString KodujRTF(QStringView text)
+QString KodujRTF(const QString &text)
 {
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 32 && u < 127 && u != u'\\' && u != u'{' && u != u'}';
+    });
+    if (plain)
+        return text;
     QString out;
-    out.reserve(text.size() + text.size() / 4);
+    out.reserve(text.size() + text.size() / 2);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c >= 128) {
+            // "\u", the unit as RTF's signed 16-bit number, "\'3f".
+            char buffer[16] = {'\\', 'u'};
             const int value = c >= 32768 ? int(c) - 65536 : int(c);
-            out += u"\\u"_s;
-            out += QString::number(value);
-            out += u"\\'3f"_s;
+            char *end = std::to_chars(buffer + 2, buffer + sizeof buffer - 4, value).ptr;
+            std::memcpy(end, "\\'3f", 4);
+            out += QLatin1StringView(buffer, end + 4);
         } else if (c == u'\\' || c == u'{' || c == u'}') {
             out += u'\\';
             out += QChar(c);
@@ -31,8 +43,14 @@ QString KodujRTF(QStringView text)
     return out;
 }
 
-QString htmlText(QStringView text)
+QString htmlText(const QString &text)
 {
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'&' || u == u'<' || u == u'>' || u == u'"' || u == u'\'';
+    });
+    if (plain)
+        return text;
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
@@ -100,7 +118,7 @@ QString linkPath(QStringView path)
     return out;
 }
 
-QByteArray NaUTF8(QStringView text)
+QByteArray NaUTF8(const QString &text)
 {
     return text.toUtf8();
 }

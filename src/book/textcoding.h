@@ -14,10 +14,10 @@ namespace potomnik {
 // \u322\'3f and a character outside the basic plane two such escapes); a tab
 // becomes "\tab ", a line break (CR LF, CR or LF) "\line "; other control
 // characters are dropped. The result is plain ASCII.
-QString KodujRTF(QStringView text);
+QString KodujRTF(const QString &text);
 
 // The HTML escape of text: &, <, >, " and ' as character references.
-QString htmlText(QStringView text);
+QString htmlText(const QString &text);
 
 // A person's id as the name of an anchor and the fragment of a link: letters,
 // digits, "-", "." and ":" stay as they are; every other character (the "_"
@@ -31,7 +31,7 @@ QString anchorName(QStringView id);
 QString linkPath(QStringView path);
 
 // The UTF-8 encoding of the text, without a byte-order mark.
-QByteArray NaUTF8(QStringView text);
+QByteArray NaUTF8(const QString &text);
 
 // The style block of every HTML page: links without underline until the
 // pointer is over them, then red.

@@ -1,9 +1,10 @@
 // The TXT book: one plain text file in Windows-1250 (characters the code page
 // lacks become "?"), each flush one line with CR LF after it.
 
-#include "app/codepage.h"
 #include "book/bookfile.h"
 #include "book/bookformat.h"
+
+#include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
 
@@ -18,23 +19,23 @@ public:
     explicit TxtFormat(const AppSettings &settings) : m_settings(settings) {}
 
     QString NowaLinia() const override { return CrLf; }
-    QString text(QStringView plain) const override { return plain.toString(); }
+    QString text(const QString &plain) const override { return plain; }
 
-    QString note(NoteKind kind, QStringView plain) const override
+    QString note(NoteKind kind, const QString &plain) const override
     {
         switch (kind) {
         case NoteKind::Event:
-            return CrLf + plain.toString();
+            return CrLf + plain;
         case NoteKind::Communion:
-            return CrLf + plain.toString() + CrLf;
+            return CrLf + plain + CrLf;
         case NoteKind::General:
             break;
         }
-        return CrLf + CrLf + plain.toString();
+        return CrLf + CrLf + plain;
     }
 
     QString sourceMark(const QString &) override { return {}; }
-    QString indexEntry(QStringView) const override { return {}; }
+    QString indexEntry(const QString &) const override { return {}; }
     QString photo(qint32) override { return {}; }
     QString photoLead() const override { return {}; }
     QString pageLink(const QString &name, qint32) const override { return name; }
@@ -53,7 +54,8 @@ public:
     {
         if (buffer.isEmpty())
             return;
-        m_file.write(toCp1250(buffer) + "\r\n");
+        m_file.write(m_encoder.encode(buffer));
+        m_file.write("\r\n");
         buffer.clear();
     }
 
@@ -90,7 +92,7 @@ public:
     QString introClose() const override { return {}; }
 
     QString marriageSeparator() const override { return CrLf; }
-    QString marriageHeading(QStringView, bool) const override { return CrLf + CrLf; }
+    QString marriageHeading(const QString &, bool) const override { return CrLf + CrLf; }
     QString marriageHeadingUnnamed() const override { return {}; }
     QString spouseName(const QString &name, const QString &) const override
     {
@@ -115,7 +117,7 @@ public:
     }
 
     QString childInline(qint32 number, qint32 n, const QString &label, const QString &name,
-                        const QString &, QStringView) const override
+                        const QString &, const QString &) const override
     {
         return CrLf + u"   "_s + columns(number, n, label) + name + u' ';
     }
@@ -129,6 +131,8 @@ private:
 
     const AppSettings &m_settings;
     BookFile m_file;
+    // One encoder for the whole book: characters the code page lacks become "?".
+    QStringEncoder m_encoder{"windows-1250"};
 };
 
 } // namespace

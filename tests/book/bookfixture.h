@@ -1,0 +1,122 @@
+// A small genealogy written as GEDCOM text, read by the program's reader, with
+// everything a book needs: the name dictionaries, the settings, the book
+// tables collected and sorted for one ancestor, a format and the narrative.
+#pragma once
+
+#include "app/codepage.h"
+#include "app/settings.h"
+#include "book/bookformat.h"
+#include "book/bookphotos.h"
+#include "book/booktables.h"
+#include "book/generator.h"
+#include "book/narrative.h"
+#include "book/outputpath.h"
+#include "book/sourcenotes.h"
+#include "gedcom/reader.h"
+#include "language/declension.h"
+#include "support/testsupport.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+namespace potomnik::test {
+
+class BookFixture {
+public:
+    QTemporaryDir dir;
+    Genealogy g;
+    NameDictionaries dictionaries{ProgramFolder(dir.path())};
+    AppSettings settings;
+    RecordingUserInterface ui;
+    BookTables tables;
+    BookWarnings warnings;
+    SourceNotes notes;
+    std::unique_ptr<BookPhotos> photos;
+    std::unique_ptr<BookFormat> format;
+    std::optional<Lookups> lookups;
+    std::unique_ptr<BookNarrative> narrative;
+    QDate today{2026, 12, 13};
+
+    BookFixture()
+    {
+        dictionaries.loadAllWithNameRules();
+        UstawieniaDomyslne(settings, dir.path());
+        settings.OtworzGotowy = false;
+        settings.DodajFotki = false;
+    }
+
+    // Reads the records (level-0 lines and below, without HEAD and TRLR).
+    void load(const QString &records)
+    {
+        const QString text = QStringLiteral("0 HEAD\n1 CHAR UTF-8\n") + records + QStringLiteral("\n0 TRLR\n");
+        SilentUserInterface silent;
+        const LoadResult result = readGedcomBytes(text.toUtf8(), g, silent);
+        ASSERT_TRUE(result.ok) << result.errorReport().toStdString();
+    }
+
+    qint32 indexOf(const QString &id) const
+    {
+        for (size_t i = 1; i < g.Persons.size(); ++i) {
+            if (g.Persons[i].Id == id)
+                return qint32(i);
+        }
+        return 0;
+    }
+
+    // Collects, copies and sorts the book of the ancestor as a run does, and
+    // makes the narrative in the given format.
+    void prepare(const QString &ancestor, BookFormatKind kind = BookFormatKind::Txt)
+    {
+        settings.TypRap = typRapOf(kind);
+        tables.reset();
+        lookups.emplace(tables.lookups(g));
+        tables.ZbierzPotomkow(*lookups, ancestor, true);
+        tables.copyDescendants(g, {});
+        tables.ZbierzPotomkow(*lookups, ancestor, false);
+        tables.sortByGeneration();
+        tables.NazwiskoP = tables.person(ancestor).Surname;
+        photos = std::make_unique<BookPhotos>(settings, ui, tables.BookPersons, PhotoLocator(),
+                                              [this](const QString &w) { warnings.add(w); });
+        switch (kind) {
+        case BookFormatKind::Rtf:
+            format = makeRtfFormat(settings, notes, *photos);
+            break;
+        case BookFormatKind::Html:
+            format = makeHtmlFormat(settings);
+            break;
+        case BookFormatKind::Txt:
+            format = makeTxtFormat(settings);
+            break;
+        }
+        narrative = std::make_unique<BookNarrative>(tables, *lookups, g.Persons, dictionaries,
+                                                    settings, *format, today, warnings);
+    }
+
+    // The book's number of a person.
+    qint32 number(const QString &id) const { return tables.person(id).BookNumber; }
+
+    // A whole run into the folder; the path without extension.
+    BookResult write(const QString &ancestor, BookFormatKind kind, const QString &name = QStringLiteral("ksiega"))
+    {
+        settings.TypRap = typRapOf(kind);
+        settings.OstatLok = dir.filePath(name);
+        BookGenerator generator(g, dictionaries, ui);
+        BookRequest request;
+        request.ancestorIndex = indexOf(ancestor);
+        request.settings = settings;
+        request.baseFolder = dir.path();
+        request.today = today;
+        request.author = QStringLiteral("Anna Autorka");
+        return generator.run(request);
+    }
+};
+
+// The text of a TXT book file, CR LF kept.
+inline QString txtBook(const QString &path)
+{
+    return fromCp1250(readBytes(path));
+}
+
+} // namespace potomnik::test

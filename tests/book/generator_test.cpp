@@ -2,7 +2,7 @@
 // format, the frame around the narrative, its failures and warnings.
 
 #include "bookfixture.h"
-#include "htmlcheck.h"
+#include "support/htmlcheck.h"
 
 #include <QDir>
 #include <QFile>

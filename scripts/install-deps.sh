@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build needs, when any is missing; with
+# --tests also those the tests need (LibreOffice reads the RTF books).
 # A second run finds everything in place and installs nothing.
 set -euo pipefail
 
@@ -9,6 +10,9 @@ packages=(
   qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(libreoffice-writer-nogui)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,5 +2,6 @@
 # Builds Potomnik and runs every test through CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh --tests
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -118,6 +118,7 @@ BookNarrative::BookNarrative(BookTables &tables, const Lookups &lookups,
     : m_tables(tables), m_lookups(lookups), m_persons(Persons), m_dictionaries(dictionaries),
       m_settings(settings), m_format(format), m_today(today), m_warnings(warnings)
 {
+    estimateBirths();
 }
 
 // --- Names, dates, ages -----------------------------------------------------------
@@ -180,10 +181,83 @@ bool BookNarrative::isLiving(const PersonRecord &p) const
         || !p.DeathPlace.isEmpty() || !p.BurialPlace.isEmpty() || !p.DeathSource.isEmpty()
         || !p.BurialSource.isEmpty())
         return false;
-    std::optional<int> year = yearOf(p.BirthDate);
-    if (!year)
-        year = yearOf(p.ChristeningDate);
-    return !year || m_today.year() - *year <= 110;
+    const std::vector<PersonRecord> &persons = m_tables.BookPersons;
+    if (!persons.empty() && &p >= persons.data() && &p < persons.data() + persons.size())
+        return m_bornYearsAgo.empty() || m_bornYearsAgo[size_t(&p - persons.data())] <= 110;
+    const qint32 years = yearsSince(p.BirthDate, p.ChristeningDate);
+    return years <= 110;
+}
+
+qint32 BookNarrative::yearsSince(const QString &date, const QString &otherDate) const
+{
+    qint32 years = -1;
+    for (const QString *d : {&date, &otherDate}) {
+        if (const std::optional<int> year = yearOf(*d))
+            years = std::max(years, m_today.year() - *year);
+    }
+    return years;
+}
+
+void BookNarrative::estimateBirths()
+{
+    // At least how many years ago each book person was born (-1 when nothing
+    // tells): by its own birth or christening, and then by its families, as
+    // parents are at least 15 years older than their children and their
+    // wedding, husband and wife are born within 40 years of each other, and
+    // children are born at most 60 years after their parents. Families are
+    // settled from the deepest generation up and back down, twice over.
+    constexpr qint32 ParentAge = 15;
+    constexpr qint32 SpouseGap = 40;
+    constexpr qint32 LastChildAge = 60;
+    const std::vector<PersonRecord> &persons = m_tables.BookPersons;
+    m_bornYearsAgo.assign(persons.size(), -1);
+    for (size_t i = 0; i < persons.size(); ++i)
+        m_bornYearsAgo[i] = yearsSince(persons[i].BirthDate, persons[i].ChristeningDate);
+
+    // The families of the descendants, from the first generation down, each once.
+    std::vector<qint32> families;
+    std::vector<bool> seen(m_tables.BookFamilies.size(), false);
+    for (qint32 j = 1; j <= m_tables.Q(); ++j) {
+        const QList<qint32> own = m_lookups.ZnajdzR(m_tables.BookQueue[size_t(j)].Id, false);
+        for (qint32 f : own) {
+            if (f >= 0 && !seen[size_t(f)]) {
+                seen[size_t(f)] = true;
+                families.push_back(f);
+            }
+        }
+    }
+    auto raise = [this](qint32 index, qint32 years) {
+        if (index >= 0 && years >= 0)
+            m_bornYearsAgo[size_t(index)] = std::max(m_bornYearsAgo[size_t(index)], years);
+    };
+    auto known = [this](qint32 index) { return index >= 0 ? m_bornYearsAgo[size_t(index)] : -1; };
+    auto settle = [&](const FamilyRecord &F) {
+        const qint32 husband = F.HusbandId.isEmpty() ? -1 : m_lookups.ZnajdzO(F.HusbandId, false);
+        const qint32 wife = F.WifeId.isEmpty() ? -1 : m_lookups.ZnajdzO(F.WifeId, false);
+        std::vector<qint32> children;
+        for (const QString &child : childIdParts(F.ChildIds)) {
+            if (!child.isEmpty())
+                children.push_back(m_lookups.ZnajdzO(child, false));
+        }
+        qint32 parents = yearsSince(F.MarriageDate, F.CivilDate);
+        for (qint32 c : children)
+            parents = std::max(parents, known(c));
+        if (parents >= 0) {
+            raise(husband, parents + ParentAge);
+            raise(wife, parents + ParentAge);
+        }
+        raise(husband, known(wife) - SpouseGap);
+        raise(wife, known(husband) - SpouseGap);
+        const qint32 older = std::max(known(husband), known(wife));
+        for (qint32 c : children)
+            raise(c, older - LastChildAge);
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (auto f = families.rbegin(); f != families.rend(); ++f)
+            settle(m_tables.BookFamilies[size_t(*f)]);
+        for (qint32 f : families)
+            settle(m_tables.BookFamilies[size_t(f)]);
+    }
 }
 
 // --- Questions about persons --------------------------------------------------------

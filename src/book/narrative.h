@@ -81,8 +81,10 @@ public:
     QString name(qint32 index, qint16 mode, const QString &przypadek) const;
     QString name(const QString &id, qint16 mode, const QString &przypadek) const;
 
-    // Whether the person counts as living: no death or burial recorded and not
-    // born (or christened) more than 110 years before today.
+    // Whether the person counts as living: no death or burial recorded, and
+    // not born more than 110 years before today, as its birth or christening
+    // tells, or its children's births and its weddings (a parent is at least
+    // 15 years older than its child and than its wedding).
     bool isLiving(const PersonRecord &p) const;
 
 private:
@@ -92,6 +94,9 @@ private:
     QString age(const QString &owner, const QString &from, const QString &to, bool nominative);
     QString ageToToday(const QString &owner, const QString &from);
     QString owner(const PersonRecord &p) const;
+    // The years from the later of two dates' years to today; -1 without either.
+    qint32 yearsSince(const QString &date, const QString &otherDate) const;
+    void estimateBirths();
 
     bool hasChildren(const QString &id) const;
     // The parent through whom the person descends: of the parents in the book,
@@ -125,6 +130,8 @@ private:
     // Pages with an anchor of each person, in the order written.
     QHash<QString, QList<qint32>> m_anchors;
     bool m_planned = false;
+    // At least how many years ago each book person was born; -1 unknown.
+    std::vector<qint32> m_bornYearsAgo;
     // The line of ancestors of each person asked for (data without cycles).
     QHash<QString, QString> m_lines;
     qint32 m_lastPage = 1;

@@ -124,6 +124,11 @@ TEST(BookRun, WritesEachFormatWithItsFrame)
     for (const char c : bytes)
         ASSERT_TRUE(uchar(c) < 128) << "RTF without photographs is plain ASCII";
 
+    // Dead, but with a wife who may be living: still private.
+    f.g.Persons[size_t(f.indexOf(u"I3"_s))].DeathDate = u"1990"_s;
+    const BookResult dead = f.write(u"I1"_s, BookFormatKind::Txt, u"zmarly"_s);
+    EXPECT_TRUE(txtBook(dead.OstatLok).contains(u"\r\n\r\n3. Dane prywatne"_s));
+
     const BookResult html = f.write(u"I1"_s, BookFormatKind::Html);
     ASSERT_EQ(html.outcome, BookResult::Outcome::Written);
     EXPECT_EQ(html.NazwaPC, u"ksiega.html"_s);
@@ -299,19 +304,21 @@ TEST(BookRun, LivingPersonsCanBeHidden)
     BookFixture f;
     f.load(ThreeGenerations);
     f.settings.UkryjZyjacych = true;
-    // Jan is dead and his wife still living: the family is private.
-    const BookResult both = f.write(u"I1"_s, BookFormatKind::Txt, u"oboje"_s);
-    EXPECT_TRUE(txtBook(both.OstatLok).contains(u"Pokolenie pierwsze\r\n\r\n\r\n1. Dane prywatne\r\n"_s));
-
-    f.g.Persons[size_t(f.indexOf(u"I2"_s))].DeathDate = u"1980"_s;
     const BookResult txt = f.write(u"I1"_s, BookFormatKind::Txt);
     const QString text = txtBook(txt.OstatLok);
+    // Anna, without dates, is the mother of a son born in 1925: not living.
+    EXPECT_TRUE(text.contains(u"\r\n\r\n1.  Jan Kowalski"_s));
     // Piotr has no death recorded: his entry is private, and so is he in his
     // father's list of children.
     EXPECT_TRUE(text.contains(u"\r\n\r\n3. Dane prywatne"_s));
     EXPECT_TRUE(text.contains(u"\r\n   (num 3)\t1. Syn  - Dane prywatne"_s));
     EXPECT_FALSE(text.contains(u"Zofia"_s));
     EXPECT_FALSE(text.contains(u"najstarszym"_s));
+
+    // Dead, but with a wife who may be living: still private.
+    f.g.Persons[size_t(f.indexOf(u"I3"_s))].DeathDate = u"1990"_s;
+    const BookResult dead = f.write(u"I1"_s, BookFormatKind::Txt, u"zmarly"_s);
+    EXPECT_TRUE(txtBook(dead.OstatLok).contains(u"\r\n\r\n3. Dane prywatne"_s));
 
     const BookResult html = f.write(u"I1"_s, BookFormatKind::Html);
     const QString list = QString::fromUtf8(readBytes(f.dir.filePath(u"ksiega_pliki/spis.htm"_s)));

@@ -185,8 +185,22 @@ void UstawieniaDomyslne(AppSettings &settings, const QString &desktop)
 
 void WczytajUstawienia(AppSettings &settings, const ProgramFolder &folder, const QString &desktop)
 {
+    readSettingsFile(settings, folder.file(FileName), desktop);
+}
+
+bool setSettingByKey(AppSettings &settings, QStringView key, QStringView value)
+{
+    for (const Field &f : Fields) {
+        if (key == f.key)
+            return store(settings, f.field, value);
+    }
+    return false;
+}
+
+void readSettingsFile(AppSettings &settings, const QString &path, const QString &desktop)
+{
     UstawieniaDomyslne(settings, desktop);
-    QFile file(folder.file(FileName));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.readAll();

@@ -51,6 +51,15 @@ void UstawieniaDomyslne(AppSettings &settings, const QString &desktop = desktopF
 void WczytajUstawienia(AppSettings &settings, const ProgramFolder &folder,
                        const QString &desktop = desktopFolder());
 
+// The same from a settings file at the given path.
+void readSettingsFile(AppSettings &settings, const QString &path,
+                      const QString &desktop = desktopFolder());
+
+// Sets the field of one key of settings.ini from its text as the file holds it
+// (flags 0/1, true/false; whole numbers). False when there is no such key or
+// the value cannot be read; the field is then unchanged.
+bool setSettingByKey(AppSettings &settings, QStringView key, QStringView value);
+
 // Writes the settings to settings.ini in the folder (Windows-1250, CR LF).
 // Opening, writing and closing the file are each tried on their own; each step
 // that fails is reported to the user as an error, and the next step is still

@@ -25,6 +25,8 @@ public:
     virtual void showMessage(MessageKind kind, const QString &title, const QString &text) = 0;
     // Shows a photograph while it goes into a book (the window's photo box).
     virtual void showPhoto(const QString &path) { Q_UNUSED(path); }
+    // Opens a finished document with the desktop's application for its type.
+    virtual void openDocument(const QString &path) { Q_UNUSED(path); }
 };
 
 // Answers nothing and shows nothing: for batch work and benchmarks.

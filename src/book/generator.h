@@ -16,6 +16,8 @@
 
 namespace potomnik {
 
+class BookTables;
+
 // What one run is asked to do.
 struct BookRequest {
     // The ancestor: its index in Persons.
@@ -81,15 +83,14 @@ public:
     // progress and any failure through the user interface. Never throws.
     BookResult run(const BookRequest &request);
 
-    // The state of the last run, for tests and for the window.
-    struct State;
-    const State &state() const;
+    // The book tables and queues of the last run, for tests and for the window.
+    const BookTables &tables() const { return *m_tables; }
 
 private:
     Genealogy &m_genealogy;
     const NameDictionaries &m_dictionaries;
     UserInterface &m_ui;
-    std::unique_ptr<State> m_state;
+    std::unique_ptr<BookTables> m_tables;
 };
 
 } // namespace potomnik

@@ -2,13 +2,13 @@
 // and the language services.
 
 #include "cli/commands.h"
+#include "cli/options.h"
 
 #include "gedcom/dates.h"
 #include "language/ages.h"
 #include "language/dates_pl.h"
 #include "language/languageerror.h"
 
-#include <QCommandLineParser>
 
 using namespace Qt::StringLiterals;
 
@@ -31,27 +31,6 @@ DateValue readDateValue(const QString &value)
     v.qualifier = dateQualifier(utf8, &rest);
     v.date = NormalizujDate(rest);
     return v;
-}
-
-// Parses the options; false with a message on stderr when they are wrong.
-bool parseOptions(QCommandLineParser &parser, const QStringList &args, const QString &usage,
-                  Streams io, bool &helpWanted)
-{
-    const QCommandLineOption help({u"h"_s, u"help"_s}, u"pomoc"_s);
-    parser.addOption(help);
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (!parser.parse(QStringList{u"potomnik-cli"_s} + args)) {
-        if (!parser.unknownOptionNames().isEmpty())
-            io.err << "Nieznana opcja: " << parser.unknownOptionNames().join(u", "_s) << '\n';
-        else
-            io.err << "Błędne opcje polecenia.\n";
-        io.err << usage;
-        return false;
-    }
-    helpWanted = parser.isSet(help);
-    if (helpWanted)
-        io.out << usage;
-    return true;
 }
 
 const char *const dataUsage =
@@ -78,27 +57,17 @@ const char *const wiekUsage =
 
 int cmdData(const QStringList &args, Streams io)
 {
-    const QString usage = QString::fromUtf8(dataUsage);
-    QCommandLineParser parser;
-    const QCommandLineOption typOption(u"typ"_s, u"rodzaj zapisu"_s, u"1|2|3"_s, u"1"_s);
-    parser.addOption(typOption);
-    bool helpWanted = false;
-    if (!parseOptions(parser, args, usage, io, helpWanted))
-        return ExitUsage;
-    if (helpWanted)
-        return ExitOk;
+    CommandOptions options(u"data"_s, QString::fromUtf8(dataUsage));
+    const QCommandLineOption typOption = options.add({u"typ"_s}, u"1|2|3"_s, u"1"_s);
+    if (const std::optional<int> exit = options.parse(args, io, 1, 1))
+        return *exit;
 
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1) {
-        io.err << "Polecenie data wymaga jednego tekstu daty.\n" << usage;
-        return ExitUsage;
-    }
-    const QString typText = parser.value(typOption);
+    const QStringList positional = options.arguments();
+    const QString typText = options.value(typOption);
     const int typ = typText == u"1"_s ? 1 : typText == u"2"_s ? 2 : typText == u"3"_s ? 3 : 0;
-    if (typ == 0) {
-        io.err << "Nieprawidłowa wartość opcji --typ: " << typText << " (dozwolone 1, 2, 3).\n";
-        return ExitUsage;
-    }
+    if (typ == 0)
+        return options.usageError(io, u"Nieprawidłowa wartość opcji --typ: "_s + typText
+                                          + u" (dozwolone 1, 2, 3)."_s);
 
     const DateValue value = readDateValue(positional.front());
     QString phrase;
@@ -116,26 +85,17 @@ int cmdData(const QStringList &args, Streams io)
 
 int cmdWiek(const QStringList &args, Streams io)
 {
-    const QString usage = QString::fromUtf8(wiekUsage);
-    QCommandLineParser parser;
-    const QCommandLineOption nominative(u"mianownik"_s, u"w mianowniku"_s);
-    parser.addOption(nominative);
-    bool helpWanted = false;
-    if (!parseOptions(parser, args, usage, io, helpWanted))
-        return ExitUsage;
-    if (helpWanted)
-        return ExitOk;
+    CommandOptions options(u"wiek"_s, QString::fromUtf8(wiekUsage));
+    const QCommandLineOption nominative = options.add({u"mianownik"_s});
+    if (const std::optional<int> exit = options.parse(args, io, 2, 2))
+        return *exit;
 
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2) {
-        io.err << "Polecenie wiek wymaga dwóch dat: OD i DO.\n" << usage;
-        return ExitUsage;
-    }
+    const QStringList positional = options.arguments();
     // The qualifier signs are taken off as the reader does; an age ignores them.
     const QString from = readDateValue(positional[0]).date;
     const QString to = readDateValue(positional[1]).date;
     try {
-        io.out << WiekSlownie(from, to, parser.isSet(nominative)) << '\n';
+        io.out << WiekSlownie(from, to, options.isSet(nominative)) << '\n';
     } catch (const LanguageError &e) {
         io.err << e.description() << '\n';
         return ExitFailed;

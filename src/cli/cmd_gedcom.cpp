@@ -1,15 +1,12 @@
 // info, osoby, osoba: what a GEDCOM file holds.
 
 #include "cli/commands.h"
+#include "cli/loading.h"
+#include "cli/options.h"
 
-#include "app/logfile.h"
-#include "app/programfolder.h"
-#include "app/userinterface.h"
 #include "gedcom/personlist.h"
 #include "gedcom/reader.h"
 
-#include <QCommandLineParser>
-#include <QElapsedTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -17,53 +14,22 @@ namespace potomnik::cli {
 
 namespace {
 
-// Parses the options of one command; false (with the exit code set) when the
-// command should stop here: help was asked for or the arguments are wrong.
-bool parse(QCommandLineParser &parser, const QStringList &args, int positional,
-           Streams io, int &exit)
-{
-    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Wyświetla pomoc polecenia."_s);
-    parser.addOption(help);
-    if (!parser.parse(QStringList{u"potomnik-cli"_s} + args)) {
-        io.err << parser.errorText() << '\n';
-        exit = ExitUsage;
-        return false;
-    }
-    if (parser.isSet(help)) {
-        io.out << parser.helpText();
-        exit = ExitOk;
-        return false;
-    }
-    if (parser.positionalArguments().size() != positional) {
-        io.err << "Nieprawidłowa liczba argumentów.\n\n" << parser.helpText();
-        exit = ExitUsage;
-        return false;
-    }
-    return true;
-}
+const char *const infoUsage =
+    "Użycie: potomnik-cli info PLIK.ged\n"
+    "\n"
+    "Podsumowanie pliku GEDCOM: wiersze \"klucz: wartość\" (kodowanie, program,\n"
+    "osoby, rodziny, malzenstwa, miejsca, zdjecia, zrodla, wiersze, czas_ms).\n";
 
-struct Loaded {
-    Genealogy g;
-    LoadResult result;
-    qint64 milliseconds = 0;
-};
+const char *const osobyUsage =
+    "Użycie: potomnik-cli osoby PLIK.ged\n"
+    "\n"
+    "Lista osób w porządku alfabetycznym: indeks, TAB, id, TAB, nazwa.\n";
 
-// Loads the file as the program does, log included; reports a failure on stderr.
-bool load(const QString &path, Loaded &loaded, Streams io)
-{
-    SilentUserInterface ui;
-    const LogFile log(ProgramFolder::detect());
-    QElapsedTimer timer;
-    timer.start();
-    loaded.result = loadChosenFile(path, loaded.g, ui, &log);
-    loaded.milliseconds = timer.elapsed();
-    if (!loaded.result.ok) {
-        io.err << "Nie udało się wczytać pliku " << path << ":\n"
-               << QString(loaded.result.errorReport()).replace(u"\r\n"_s, u"\n"_s) << '\n';
-        return false;
-    }
-    return true;
-}
+const char *const osobaUsage =
+    "Użycie: potomnik-cli osoba PLIK.ged ID\n"
+    "\n"
+    "Wszystkie pola osoby o podanym identyfikatorze (bez znaków @, np. I12),\n"
+    "potem rodzina, w której jest dzieckiem (ZnajdzD), i jej własne (ZnajdzR).\n";
 
 QString escaped(QString value)
 {
@@ -74,15 +40,12 @@ QString escaped(QString value)
 
 int cmdInfo(const QStringList &args, Streams io)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(u"Podsumowanie pliku GEDCOM."_s);
-    parser.addPositionalArgument(u"PLIK.ged"_s, u"Plik GEDCOM."_s);
-    int exit = ExitOk;
-    if (!parse(parser, args, 1, io, exit))
-        return exit;
+    CommandOptions options(u"info"_s, QString::fromUtf8(infoUsage));
+    if (const std::optional<int> exit = options.parse(args, io, 1, 1))
+        return *exit;
 
     Loaded loaded;
-    if (!load(parser.positionalArguments().first(), loaded, io))
+    if (!load(options.arguments().first(), loaded, io))
         return ExitFailed;
     const Genealogy &g = loaded.g;
     const auto count = [](const auto &table) { return qsizetype(table.size()) - 1; };
@@ -101,16 +64,12 @@ int cmdInfo(const QStringList &args, Streams io)
 
 int cmdOsoby(const QStringList &args, Streams io)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Lista osób w porządku alfabetycznym: indeks, TAB, id, TAB, nazwa."_s);
-    parser.addPositionalArgument(u"PLIK.ged"_s, u"Plik GEDCOM."_s);
-    int exit = ExitOk;
-    if (!parse(parser, args, 1, io, exit))
-        return exit;
+    CommandOptions options(u"osoby"_s, QString::fromUtf8(osobyUsage));
+    if (const std::optional<int> exit = options.parse(args, io, 1, 1))
+        return *exit;
 
     Loaded loaded;
-    if (!load(parser.positionalArguments().first(), loaded, io))
+    if (!load(options.arguments().first(), loaded, io))
         return ExitFailed;
     for (const PersonListEntry &e : sortedPersonList(loaded.g.Persons))
         io.out << e.index << '\t' << loaded.g.Persons[size_t(e.index)].Id << '\t' << e.text << '\n';
@@ -119,19 +78,14 @@ int cmdOsoby(const QStringList &args, Streams io)
 
 int cmdOsoba(const QStringList &args, Streams io)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Wszystkie pola osoby o podanym identyfikatorze (bez znaków @)."_s);
-    parser.addPositionalArgument(u"PLIK.ged"_s, u"Plik GEDCOM."_s);
-    parser.addPositionalArgument(u"ID"_s, u"Identyfikator osoby, np. I12."_s);
-    int exit = ExitOk;
-    if (!parse(parser, args, 2, io, exit))
-        return exit;
+    CommandOptions options(u"osoba"_s, QString::fromUtf8(osobaUsage));
+    if (const std::optional<int> exit = options.parse(args, io, 2, 2))
+        return *exit;
 
     Loaded loaded;
-    if (!load(parser.positionalArguments().at(0), loaded, io))
+    if (!load(options.arguments().at(0), loaded, io))
         return ExitFailed;
-    const QString id = parser.positionalArguments().at(1);
+    const QString id = options.arguments().at(1);
     Genealogy &g = loaded.g;
     std::vector<PersonRecord> noBookPersons(1);
     std::vector<FamilyRecord> noBookFamilies(1);

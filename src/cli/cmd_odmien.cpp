@@ -32,12 +32,79 @@ const char *const odmienUsage =
     "  --herb X                herb\n"
     "  --slowniki KATALOG      katalog z plikami SlownikI.odm i SlownikN.odm\n"
     "                          (domyślnie katalog programu)\n"
+    "  --zrodlo                pod wynikiem skąd pochodzi forma każdego imienia\n"
+    "                          i nazwiska: słownik użytkownika, wbudowana tabela\n"
+    "                          imion, wbudowana reguła nazwisk, lista wyjątków\n"
+    "                          albo reguła odmiany\n"
     "  -h, --help              ta pomoc\n";
 
 int usageError(Streams io, const QString &message)
 {
     io.err << message << "\nPomoc: potomnik-cli odmien --help\n";
     return ExitUsage;
+}
+
+QString quoted(const QString &s)
+{
+    return u"„"_s + s + u"”"_s;
+}
+
+// Where one form came from, in words.
+QString sourceText(const NamePhrasePart &part, bool sexKnown)
+{
+    const DeclinedName &d = part.declined;
+    QString text;
+    switch (d.Source) {
+    case NameSource::None:
+        text = sexKnown ? u"bez odmiany (nie dotyczy go żaden wiersz ani reguła)"_s
+                        : u"bez odmiany (płeć nieznana)"_s;
+        break;
+    case NameSource::UserDictionary:
+        text = u"słownik użytkownika %1, wpis %2"_s.arg(
+            QString::fromUtf16(part.kind == NamePhrasePart::GivenName
+                                   ? NameDictionaries::FirstNamesFile
+                                   : NameDictionaries::SurnamesFile),
+            QString::number(d.Row + 1));
+        if (part.kind != NamePhrasePart::GivenName)
+            text += u" (końcówka "_s + quoted(d.Ending) + u')';
+        break;
+    case NameSource::BuiltInFirstNames:
+        text = u"wbudowana tabela imion, wiersz %1"_s.arg(d.Row);
+        break;
+    case NameSource::BuiltInSurnameRules:
+        text = u"wbudowana reguła nazwisk, wiersz %1 (końcówka %2)"_s.arg(
+            QString::number(d.Row), quoted(d.Ending));
+        break;
+    case NameSource::NameException:
+        text = u"lista wyjątków"_s;
+        break;
+    case NameSource::NameRule:
+        text = u"reguła odmiany (końcówka %1)"_s.arg(quoted(d.Ending));
+        break;
+    }
+    if (d.Capitals)
+        text += u", odmienione jak zapisane małymi literami"_s;
+    return text;
+}
+
+void printSources(QTextStream &out, const std::vector<NamePhrasePart> &parts, bool sexKnown)
+{
+    for (const NamePhrasePart &part : parts) {
+        const QString label = part.kind == NamePhrasePart::SecondSurname
+                                  ? part.written + u" (drugie nazwisko)"_s
+                                  : part.written;
+        const DeclinedName &d = part.declined;
+        if (d.Parts.empty()) {
+            out << "  " << label << " → " << d.Form << ": " << sourceText(part, sexKnown) << '\n';
+            continue;
+        }
+        // A double-barrelled surname: the whole, then each part.
+        out << "  " << label << " → " << d.Form << ": nazwisko złożone, każda część osobno\n";
+        for (const DeclinedName &p : d.Parts) {
+            const NamePhrasePart one{part.kind, QString(), p};
+            out << "    " << p.Form << ": " << sourceText(one, sexKnown) << '\n';
+        }
+    }
 }
 
 } // namespace
@@ -53,7 +120,8 @@ int cmdOdmien(const QStringList &args, Streams io)
     const QCommandLineOption drugie(u"drugie-nazwisko"_s, QString(), u"X"_s);
     const QCommandLineOption herb(u"herb"_s, QString(), u"X"_s);
     const QCommandLineOption slowniki(u"slowniki"_s, QString(), u"KATALOG"_s);
-    parser.addOptions({help, plec, przypadek, tryb, drugie, herb, slowniki});
+    const QCommandLineOption zrodlo(u"zrodlo"_s);
+    parser.addOptions({help, plec, przypadek, tryb, drugie, herb, slowniki, zrodlo});
 
     if (!parser.parse(QStringList{u"potomnik-cli odmien"_s} + args)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -90,7 +158,7 @@ int cmdOdmien(const QStringList &args, Streams io)
         folder = ProgramFolder(dir);
     }
     NameDictionaries dictionaries(folder);
-    dictionaries.loadAll();
+    dictionaries.loadAllWithNameRules();
 
     // The person as the book's copy holds it, after the empty element 0.
     PersonRecord person;
@@ -107,9 +175,13 @@ int cmdOdmien(const QStringList &args, Streams io)
 
     BookQueueEntry entry;
     entry.PersonIndex = 1;
+    std::vector<NamePhrasePart> parts;
     io.out << PersonNamePhrase(entry, qint16(modeText.toShort()), caseCode, false,
-                               NamePhraseTables{&loaded, &book}, dictionaries)
+                               NamePhraseTables{&loaded, &book}, dictionaries,
+                               parser.isSet(zrodlo) ? &parts : nullptr)
            << '\n';
+    if (parser.isSet(zrodlo))
+        printSources(io.out, parts, !sex.isEmpty());
     return ExitOk;
 }
 

@@ -26,6 +26,7 @@ const char *const usageText =
     "  wiek OD DO             wiek słownie między dwiema datami\n"
     "  spis RODZAJ PLIK.ged [--wyjscie PLIK.txt]\n"
     "                         spis nazwisk, urodzin, osób albo miejscowości\n"
+    "  ksiega PLIK.ged --osoba ID  księga potomków osoby (RTF, HTML lub TXT)\n"
     "\n"
     "  potomnik-cli POLECENIE --help   opcje polecenia\n"
     "  potomnik-cli --version          wersja programu\n";
@@ -65,6 +66,7 @@ int main(int argc, char *argv[])
         {u"info", cmdInfo},   {u"osoby", cmdOsoby}, {u"osoba", cmdOsoba},
         {u"odmien", cmdOdmien}, {u"data", cmdData}, {u"wiek", cmdWiek},
         {u"spis", cmdSpis},
+        {u"ksiega", cmdKsiega},
     };
     for (const auto &c : commands) {
         if (command == QStringView(c.name))

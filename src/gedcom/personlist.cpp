@@ -22,30 +22,38 @@ QString personListText(const PersonRecord &p)
     return u"<nieznany> "_s + p.FirstName;
 }
 
-std::vector<PersonListEntry> sortedPersonList(const std::vector<PersonRecord> &persons)
+std::vector<qsizetype> polishOrder(const QStringList &texts)
 {
-    std::vector<PersonListEntry> entries;
-    for (size_t i = 0; i < persons.size(); ++i) {
-        if (!persons[i].Id.isEmpty())
-            entries.push_back({personListText(persons[i]), qint32(i)});
-    }
-
     QCollator collator(QLocale(QLocale::Polish, QLocale::Poland));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(entries.size());
-    for (const PersonListEntry &e : entries)
-        keys.push_back(collator.sortKey(e.text));
+    keys.reserve(size_t(texts.size()));
+    for (const QString &text : texts)
+        keys.push_back(collator.sortKey(text));
 
-    std::vector<size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
+    std::vector<qsizetype> order(size_t(texts.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
+    });
+    return order;
+}
+
+std::vector<PersonListEntry> sortedPersonList(const std::vector<PersonRecord> &persons)
+{
+    std::vector<PersonListEntry> entries;
+    QStringList texts;
+    for (size_t i = 0; i < persons.size(); ++i) {
+        if (!persons[i].Id.isEmpty()) {
+            entries.push_back({personListText(persons[i]), qint32(i)});
+            texts.append(entries.back().text);
+        }
+    }
 
     std::vector<PersonListEntry> sorted;
     sorted.reserve(entries.size());
-    for (size_t i : order)
-        sorted.push_back(std::move(entries[i]));
+    for (qsizetype i : polishOrder(texts))
+        sorted.push_back(std::move(entries[size_t(i)]));
     return sorted;
 }
 

@@ -5,6 +5,7 @@
 #include "gedcom/records.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -17,6 +18,10 @@ struct PersonListEntry {
 
 // "Nowak (Kowalska) Anna", "Nowak Anna", "<nieznany> Anna" or "<nieznany>".
 QString personListText(const PersonRecord &p);
+
+// The order in which the texts stand in Polish alphabetical order, letter case
+// ignored: positions into texts; equal texts keep their order.
+std::vector<qsizetype> polishOrder(const QStringList &texts);
 
 // Every person from index 0 up whose Id is not empty, sorted by entry text
 // (persons of equal text stay in index order).

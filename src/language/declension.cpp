@@ -81,6 +81,57 @@ void replaceEnding(QString &nazwa, const DeclensionEntry &row, const QString &pr
         nazwa = nazwa.left(stem) + row.Biernik;
 }
 
+DeclinedName declined(QString form, NameSource source = NameSource::None, qsizetype row = -1,
+                      QString ending = {})
+{
+    DeclinedName d;
+    d.Form = std::move(form);
+    d.Source = source;
+    d.Row = row;
+    d.Ending = std::move(ending);
+    return d;
+}
+
+QString formFor(const QString &przypadek, const QString &nominative, const QString &genitive,
+                const QString &accusative)
+{
+    if (przypadek == u"D"_s)
+        return genitive;
+    if (przypadek == u"B"_s)
+        return accusative;
+    return nominative;
+}
+
+DeclinedName fromRule(const QString &word, const NameRuleAnswer &a, const QString &przypadek)
+{
+    return declined(formFor(przypadek, word, a.Dopelniacz, a.Biernik),
+                    a.isException() ? NameSource::NameException : NameSource::NameRule, -1,
+                    a.Ending);
+}
+
+// Two letters or more, none of them small: KOWALSKI, JAN; but not a Roman
+// numeral (Ludwik XIV, Jan III).
+bool writtenInCapitals(const QString &word)
+{
+    const bool roman = std::all_of(word.cbegin(), word.cend(),
+                                   [](QChar c) { return QStringView(u"IVXLCDM").contains(c); });
+    return word.size() >= 2 && !roman && word == word.toUpper() && word != word.toLower();
+}
+
+// KOWALSKI → Kowalski.
+QString inSmallLetters(const QString &word)
+{
+    return word.left(1) + word.mid(1).toLower();
+}
+
+// The answer for the word in small letters, given back in capitals.
+DeclinedName inCapitals(DeclinedName d, const QString &written, const QString &przypadek)
+{
+    d.Form = przypadek == u"D"_s || przypadek == u"B"_s ? d.Form.toUpper() : written;
+    d.Capitals = true;
+    return d;
+}
+
 } // namespace
 
 std::vector<DeclensionEntry> readDictionaryFile(const QString &path)
@@ -159,7 +210,9 @@ qsizetype EndingIndex::firstMatch(const QString &text) const
     for (qsizetype n : m_lengths) {
         if (n > text.size())
             break;
-        const auto it = m_first.constFind(text.right(n));
+        // The last n characters, looked up without a copy.
+        const auto it =
+            m_first.constFind(QString::fromRawData(text.constData() + text.size() - n, n));
         if (it != m_first.cend() && (best < 0 || *it < best))
             best = *it;
     }
@@ -185,6 +238,18 @@ void NameDictionaries::InitBuiltInFirstNames()
 {
     m_builtInFirstNames = toEntries(builtInFirstNameRows());
     m_builtInFirstNameIndex = firstByNominative(m_builtInFirstNames);
+}
+
+void NameDictionaries::loadAllWithNameRules()
+{
+    loadAll();
+    InitNameRules();
+}
+
+void NameDictionaries::InitNameRules()
+{
+    m_nameRules.load();
+    m_nameRulesOn = true;
 }
 
 void NameDictionaries::InitSurnameRules()
@@ -254,24 +319,117 @@ const DeclensionEntry *NameDictionaries::FindFirstName(const QString &token) con
     return nullptr;
 }
 
+std::optional<DeclinedName> NameDictionaries::surnameWord(const QString &word,
+                                                          const QString &rowSex,
+                                                          const QString &przypadek) const
+{
+    if (const qsizetype u = m_userSurnameEndings.firstMatch(word); u >= 0) {
+        const DeclensionEntry &row = m_userSurnames[size_t(u)];
+        DeclinedName d = declined(word, NameSource::UserDictionary, u, row.Mianownik);
+        if (!rowSex.isEmpty() && row.Plec == rowSex)
+            replaceEnding(d.Form, row, przypadek);
+        return d;
+    }
+    if (rowSex.isEmpty())
+        return std::nullopt;
+    const NameSex sex = rowSex == u"M"_s ? NameSex::Man : NameSex::Woman;
+
+    if (m_nameRulesOn) {
+        if (auto a = m_nameRules.surnameBeforeBuiltIn(word, sex))
+            return fromRule(word, *a, przypadek);
+    }
+    const EndingIndex &rules = sex == NameSex::Man ? m_manRuleEndings : m_womanRuleEndings;
+    if (const qsizetype r = rules.firstMatch(word); r >= 0) {
+        const DeclensionEntry &row = m_surnameRules[size_t(r)];
+        DeclinedName d = declined(word, NameSource::BuiltInSurnameRules, r, row.Mianownik);
+        replaceEnding(d.Form, row, przypadek);
+        return d;
+    }
+    if (m_nameRulesOn) {
+        if (auto a = m_nameRules.surname(word, sex))
+            return fromRule(word, *a, przypadek);
+    }
+    return std::nullopt;
+}
+
+DeclinedName NameDictionaries::declineSurname(const QString &nazwa, const QString &plec,
+                                              const QString &przypadek) const
+{
+    const QString rowSex = rowSexFor(plec);
+    if (!m_nameRulesOn || m_userSurnameEndings.firstMatch(nazwa) >= 0 || rowSex.isEmpty())
+        return surnameWord(nazwa, rowSex, przypadek).value_or(declined(nazwa));
+
+    // A double-barrelled surname: each part by itself (Nowak-Kowalski →
+    // Nowaka-Kowalskiego; Kowalska-Nowak → Kowalskiej-Nowak).
+    const QStringList parts = nazwa.contains(u'-') ? nazwa.split(u'-') : QStringList();
+    if (parts.size() > 1 && !parts.contains(QString())) {
+        DeclinedName whole;
+        QStringList forms;
+        for (const QString &part : parts) {
+            DeclinedName d = declineSurname(part, plec, przypadek);
+            forms.append(d.Form);
+            whole.Parts.push_back(std::move(d));
+        }
+        const DeclinedName &last = whole.Parts.back();
+        whole.Source = last.Source;
+        whole.Row = last.Row;
+        whole.Ending = last.Ending;
+        whole.Capitals = last.Capitals;
+        whole.Form = forms.join(u'-');
+        return whole;
+    }
+
+    if (auto d = surnameWord(nazwa, rowSex, przypadek))
+        return *d;
+    if (writtenInCapitals(nazwa)) {
+        if (auto d = surnameWord(inSmallLetters(nazwa), rowSex, przypadek))
+            return inCapitals(std::move(*d), nazwa, przypadek);
+    }
+    return declined(nazwa);
+}
+
 QString NameDictionaries::OdmienNazw(QString &Nazwa, const QString &Plec,
                                      const QString &Przypadek) const
 {
-    const QString rowSex = rowSexFor(Plec);
-
-    if (const qsizetype u = m_userSurnameEndings.firstMatch(Nazwa); u >= 0) {
-        const DeclensionEntry &row = m_userSurnames[size_t(u)];
-        if (!rowSex.isEmpty() && row.Plec == rowSex)
-            replaceEnding(Nazwa, row, Przypadek);
-        return Nazwa;
-    }
-
-    if (rowSex.isEmpty())
-        return Nazwa;
-    const EndingIndex &rules = rowSex == u"M"_s ? m_manRuleEndings : m_womanRuleEndings;
-    if (const qsizetype r = rules.firstMatch(Nazwa); r >= 0)
-        replaceEnding(Nazwa, m_surnameRules[size_t(r)], Przypadek);
+    Nazwa = declineSurname(Nazwa, Plec, Przypadek).Form;
     return Nazwa;
+}
+
+std::optional<DeclinedName> NameDictionaries::firstNameWord(const QString &word,
+                                                            const QString &rowSex,
+                                                            const QString &przypadek) const
+{
+    if (const DeclensionEntry *row = FindFirstName(word)) {
+        DeclinedName d = declined(formFor(przypadek, word, row->Dopelniacz, row->Biernik));
+        const auto user = m_userFirstNames.data();
+        if (row >= user && row < user + m_userFirstNames.size()) {
+            d.Source = NameSource::UserDictionary;
+            d.Row = row - user;
+        } else {
+            d.Source = NameSource::BuiltInFirstNames;
+            d.Row = row - m_builtInFirstNames.data() + 1;
+        }
+        return d;
+    }
+    if (m_nameRulesOn && !rowSex.isEmpty()) {
+        const NameSex sex = rowSex == u"M"_s ? NameSex::Man : NameSex::Woman;
+        if (auto a = m_nameRules.firstName(word, sex))
+            return fromRule(word, *a, przypadek);
+    }
+    return std::nullopt;
+}
+
+DeclinedName NameDictionaries::declineFirstName(const QString &imie, const QString &plec,
+                                                const QString &przypadek) const
+{
+    const QString rowSex = rowSexFor(plec);
+    if (auto d = firstNameWord(imie, rowSex, przypadek))
+        return *d;
+    if (m_nameRulesOn && writtenInCapitals(imie)) {
+        if (auto d = firstNameWord(inSmallLetters(imie), rowSex, przypadek))
+            return inCapitals(std::move(*d), imie, przypadek);
+    }
+    return declined(imie);
 }
 
 } // namespace potomnik

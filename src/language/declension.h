@@ -4,12 +4,14 @@
 #pragma once
 
 #include "app/programfolder.h"
+#include "language/namerules.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -76,6 +78,39 @@ private:
     QList<qsizetype> m_lengths; // distinct key lengths, ascending
 };
 
+// Where the form of a name came from.
+enum class NameSource {
+    // Nothing applied: the name as written.
+    None,
+    // A row of SlownikI.odm or SlownikN.odm.
+    UserDictionary,
+    // A row of the 400 built-in first names.
+    BuiltInFirstNames,
+    // A row of the 89 built-in surname endings.
+    BuiltInSurnameRules,
+    // The exceptions of the second layer (namerules_data.cpp).
+    NameException,
+    // A rule of the second layer.
+    NameRule,
+};
+
+// One name in a case, with where its form came from.
+struct DeclinedName {
+    QString Form;
+    NameSource Source = NameSource::None;
+    // The row of the list that gave the form: from 0 in a user list and in the
+    // surname endings, from 1 in the built-in first names; -1 for the rules.
+    qsizetype Row = -1;
+    // The ending that was replaced (surname rows and rules).
+    QString Ending;
+    // The name is written in capitals and was declined as written in small
+    // letters (KOWALSKI as Kowalski); Form is in capitals again.
+    bool Capitals = false;
+    // The parts of a double-barrelled surname, each declined by itself; the
+    // fields above then describe the last part.
+    std::vector<DeclinedName> Parts;
+};
+
 // The name data of one program run: the built-in tables and the user's
 // dictionaries read from the program folder, with their indexes.
 class NameDictionaries {
@@ -87,11 +122,19 @@ public:
     explicit NameDictionaries(ProgramFolder folder);
 
     // The start-up order: built-in first names, user first names, surname
-    // rules, user surnames.
+    // rules, user surnames. The second layer of rules is a step of its own,
+    // InitNameRules.
     void loadAll();
+    // loadAll followed by InitNameRules: what the program and its tools load.
+    void loadAllWithNameRules();
 
     void InitBuiltInFirstNames();
     void InitSurnameRules();
+    // Switches on the second layer (namerules.h): rules and exceptions for the
+    // surnames and given names that the tables above leave undeclined. Without
+    // it every name is declined by the tables alone.
+    void InitNameRules();
+    bool hasNameRules() const { return m_nameRulesOn; }
     // Each empties its user list and reads it again from its file in the
     // program folder.
     void LoadUserFirstNames();
@@ -126,11 +169,36 @@ public:
     // more) that ends the surname decides alone, whatever its sex; only when none
     // does, the first built-in rule with that ending and the person's sex is
     // applied. Nazwa is updated in place and returned.
+    //
+    // With the second layer (InitNameRules), when no user entry ends the
+    // surname: a double-barrelled surname is declined part by part (each part
+    // as a surname of its own, the user's entries first), the exceptions and
+    // corrections of the layer come before the built-in endings, and the
+    // layer's rules answer where no built-in ending applies. A surname written
+    // in capitals that nothing declines is declined as written in small
+    // letters and given back in capitals.
     QString OdmienNazw(QString &Nazwa, const QString &Plec, const QString &Przypadek) const;
+
+    // OdmienNazw with the source of the form.
+    DeclinedName declineSurname(const QString &nazwa, const QString &plec,
+                                const QString &przypadek) const;
+
+    // One given name in a case: the row of FindFirstName (whatever the
+    // person's sex), else, with the second layer, the exceptions and rules for
+    // the person's sex ("M" man, "F" woman; no rule for any other), else the
+    // name as written. Przypadek as for OdmienNazw.
+    DeclinedName declineFirstName(const QString &imie, const QString &plec,
+                                  const QString &przypadek) const;
 
 private:
     void indexUserFirstNames();
     void indexUserSurnames();
+    // One surname without the splitting at hyphens; nullopt when nothing
+    // declines it.
+    std::optional<DeclinedName> surnameWord(const QString &word, const QString &rowSex,
+                                            const QString &przypadek) const;
+    std::optional<DeclinedName> firstNameWord(const QString &word, const QString &rowSex,
+                                              const QString &przypadek) const;
 
     ProgramFolder m_folder;
     std::vector<DeclensionEntry> m_builtInFirstNames;
@@ -143,6 +211,9 @@ private:
     EndingIndex m_userSurnameEndings;
     EndingIndex m_manRuleEndings;
     EndingIndex m_womanRuleEndings;
+
+    NameRules m_nameRules;
+    bool m_nameRulesOn = false;
 };
 
 } // namespace potomnik

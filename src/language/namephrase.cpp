@@ -24,7 +24,8 @@ QString trimSpaces(const QString &s)
 
 QString PersonNamePhrase(const BookQueueEntry &osoba, qint16 tryb, const QString &Przypadek,
                          bool Oryginalny, const NamePhraseTables &tables,
-                         const NameDictionaries &dictionaries)
+                         const NameDictionaries &dictionaries,
+                         std::vector<NamePhrasePart> *parts)
 {
     const std::vector<PersonRecord> *table = Oryginalny ? tables.Persons : tables.BookPersons;
     if (!table || osoba.PersonIndex < 0 || size_t(osoba.PersonIndex) >= table->size())
@@ -35,25 +36,25 @@ QString PersonNamePhrase(const BookQueueEntry &osoba, qint16 tryb, const QString
     // keeps both spaces in the result.
     QStringList tokens = trimSpaces(p.FirstName + u' ' + p.OtherNames).split(u' ');
     for (QString &token : tokens) {
-        const DeclensionEntry *row = dictionaries.FindFirstName(token);
-        if (!row)
-            continue;
-        if (Przypadek == u"D"_s)
-            token = row->Dopelniacz;
-        else if (Przypadek == u"B"_s)
-            token = row->Biernik;
+        DeclinedName d = dictionaries.declineFirstName(token, p.Sex, Przypadek);
+        if (parts && !token.isEmpty())
+            parts->push_back({NamePhrasePart::GivenName, token, d});
+        token = std::move(d.Form);
     }
     const QString given = tokens.join(u' ');
 
-    QString surname = p.Surname;
-    dictionaries.OdmienNazw(surname, p.Sex, Przypadek);
+    DeclinedName d = dictionaries.declineSurname(p.Surname, p.Sex, Przypadek);
+    if (parts && !p.Surname.isEmpty())
+        parts->push_back({NamePhrasePart::Surname, p.Surname, d});
+    const QString surname = std::move(d.Form);
 
     QString second;
     if (!Oryginalny) {
-        QString s = p.SecondSurname;
-        dictionaries.OdmienNazw(s, p.Sex, Przypadek);
-        if (!s.isEmpty())
-            second = u" ("_s + s + u')';
+        d = dictionaries.declineSurname(p.SecondSurname, p.Sex, Przypadek);
+        if (parts && !p.SecondSurname.isEmpty())
+            parts->push_back({NamePhrasePart::SecondSurname, p.SecondSurname, d});
+        if (!d.Form.isEmpty())
+            second = u" ("_s + d.Form + u')';
     }
 
     QString phrase;

@@ -30,13 +30,27 @@ enum NamePhraseMode : qint16 {
     NameSurnameFirst = 3,
 };
 
+// One name of a phrase as written and as declined, with where the form came
+// from.
+struct NamePhrasePart {
+    enum Kind { GivenName, Surname, SecondSurname };
+    Kind kind;
+    QString written;
+    DeclinedName declined;
+};
+
 // The name of the person at osoba.PersonIndex in Persons (Oryginalny yes) or in
 // BookPersons (Oryginalny no). Przypadek: "M" nominative, "D" genitive, "B"
 // accusative; any other code gives the nominative. A mode other than 2 or 3
 // behaves as 1. The second surname is shown in parentheses only for the book
-// table. An index outside the chosen table gives an empty text.
+// table. An index outside the chosen table gives an empty text. Each given
+// name goes through declineFirstName, the surnames through declineSurname, both
+// with the person's sex. When parts is given, it receives every name that was
+// declined, in the order given names, surname, second surname (whether the mode
+// shows them or not).
 QString PersonNamePhrase(const BookQueueEntry &osoba, qint16 tryb, const QString &Przypadek,
                          bool Oryginalny, const NamePhraseTables &tables,
-                         const NameDictionaries &dictionaries);
+                         const NameDictionaries &dictionaries,
+                         std::vector<NamePhrasePart> *parts = nullptr);
 
 } // namespace potomnik

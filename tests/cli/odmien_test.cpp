@@ -63,6 +63,63 @@ TEST_F(OdmienCommand, ReadsTheUserDictionariesOfTheGivenFolder)
     EXPECT_EQ(r.out, u"Adę Jana Wilka\n"_s);
 }
 
+// The second layer answers for the names that the tables leave undeclined.
+TEST_F(OdmienCommand, DeclinesNamesOutsideTheTables)
+{
+    const struct {
+        QStringList args;
+        const char *expected;
+    } cases[] = {
+        {{u"--plec"_s, u"F"_s, u"--przypadek"_s, u"B"_s, u"Albina Luiza"_s, u"Mazur"_s},
+         "Albinę Luizę Mazur\n"},
+        {{u"--plec"_s, u"M"_s, u"--przypadek"_s, u"D"_s, u"Walenty Augustyn"_s, u"Kołodziej"_s},
+         "Walentego Augustyna Kołodzieja\n"},
+        {{u"--plec"_s, u"M"_s, u"--przypadek"_s, u"D"_s, u"Jan"_s, u"Wróbel-Bieniek"_s},
+         "Jana Wróbla-Bieńka\n"},
+        {{u"--plec"_s, u"F"_s, u"--przypadek"_s, u"D"_s, u"Anna"_s, u"Wrona"_s}, "Anny Wrony\n"},
+        {{u"--plec"_s, u"M"_s, u"--przypadek"_s, u"B"_s, u"JAN"_s, u"SCHMIDT"_s},
+         "JANA SCHMIDTA\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CliRun r = runCli(withEmpty(c.args));
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(OdmienCommand, SourceOfEveryForm)
+{
+    QTemporaryDir dir;
+    potomnik::test::writeFile(dir, u"SlownikN.odm"_s,
+                              potomnik::toCp1250(u"M;Nowak;Nowakiewicza;;Nowakiewicza;;;\r\n"_s));
+    const CliRun r = runCli({u"--slowniki"_s, dir.path(), u"--zrodlo"_s, u"--plec"_s, u"M"_s,
+                             u"--przypadek"_s, u"D"_s, u"--drugie-nazwisko"_s, u"KOWALSKI"_s,
+                             u"Jan Augustyn Otto"_s, u"Nowak-Wróbel"_s});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, u"Jana Augustyna Ottona Nowakiewicza-Wróbla (KOWALSKIEGO)\n"
+                     "  Jan → Jana: wbudowana tabela imion, wiersz 156\n"
+                     "  Augustyn → Augustyna: reguła odmiany (końcówka „n”)\n"
+                     "  Otto → Ottona: lista wyjątków\n"
+                     "  Nowak-Wróbel → Nowakiewicza-Wróbla: nazwisko złożone, każda część osobno\n"
+                     "    Nowakiewicza: słownik użytkownika SlownikN.odm, wpis 1 "
+                     "(końcówka „Nowak”)\n"
+                     "    Wróbla: lista wyjątków\n"
+                     "  KOWALSKI (drugie nazwisko) → KOWALSKIEGO: wbudowana reguła nazwisk, wiersz 0 "
+                     "(końcówka „ski”), odmienione jak zapisane małymi literami\n"_s);
+
+    const CliRun unknown =
+        runCli(withEmpty({u"--zrodlo"_s, u"--przypadek"_s, u"D"_s, u"Bożydar"_s, u"Mazur"_s}));
+    EXPECT_EQ(unknown.out, u"Bożydar Mazur\n"
+                           "  Bożydar → Bożydar: bez odmiany (płeć nieznana)\n"
+                           "  Mazur → Mazur: bez odmiany (płeć nieznana)\n"_s);
+    const CliRun woman = runCli(withEmpty({u"--zrodlo"_s, u"--plec"_s, u"F"_s, u"--przypadek"_s,
+                                           u"D"_s, u"Doris"_s, u"Mazur"_s}));
+    EXPECT_EQ(woman.out, u"Doris Mazur\n"
+                         "  Doris → Doris: bez odmiany (nie dotyczy go żaden wiersz ani reguła)\n"
+                         "  Mazur → Mazur: bez odmiany (nie dotyczy go żaden wiersz ani reguła)\n"_s);
+}
+
 TEST_F(OdmienCommand, WrongUsageEndsWithCodeTwo)
 {
     const QStringList wrong[] = {

@@ -1,0 +1,159 @@
+// The three formats of the family book. The narrative asks its format for every
+// piece of markup and passes every text through the format's escape; it never
+// asks which format it writes. Each format also owns its files: one RTF or TXT
+// file, or the HTML frameset with its pages.
+#pragma once
+
+#include "app/settings.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <vector>
+
+namespace potomnik {
+
+class BookPhotos;
+class SourceNotes;
+
+// Where a link to a person leads: the generation page and the person's id.
+// Without an anchor the person is not told anywhere and gets no link.
+struct PersonLink {
+    qint32 page = 1;
+    QString id;
+    bool anchored = false;
+};
+
+// One line of the HTML name list.
+struct NameListLine {
+    QString name;
+    PersonLink link;
+};
+
+// What the beginning of a book shows.
+struct BookFrame {
+    QString title;            // "Księga potomków " and the ancestor in the genitive
+    QString ancestorGenitive; // the ancestor's full name in the genitive
+    QString today;            // "13 grudnia 2026"
+    QString author;
+    QString introduction;     // in the format already; empty without statistics
+    qint32 G = 1;             // the deepest generation
+    std::vector<NameListLine> nameList; // sorted; read by the HTML pages only
+};
+
+// A failure to write one of the book's files.
+struct BookWriteError {
+    QString path;
+    QString description;
+    bool accessDenied = false; // the system refused access to the file
+};
+
+// The notes of the person description.
+enum class NoteKind {
+    Event,     // christening and burial
+    Communion, // first communion
+    General,   // the person's own note
+};
+
+class BookFormat {
+public:
+    virtual ~BookFormat() = default;
+
+    // --- Text ----------------------------------------------------------------
+    // The line break inside the narrative.
+    virtual QString NowaLinia() const = 0;
+    // User text and the program's own words, escaped for the format.
+    virtual QString text(QStringView plain) const = 0;
+    // A note block of the person description (the note is user text).
+    virtual QString note(NoteKind kind, QStringView plain) const = 0;
+    // The superscript number of a cited source; empty where the format has none.
+    virtual QString sourceMark(const QString &source) = 0;
+    // The hidden index entry of a person; empty where the format has none.
+    virtual QString indexEntry(QStringView label) const = 0;
+    // The photograph of BookPersons[index] with what leads to it in a marriage;
+    // empty where the format has none.
+    virtual QString photo(qint32 index) = 0;
+    virtual QString photoLead() const = 0;
+    // A link to a page of the book (the ancestor in the introduction) and to a
+    // person; the name is escaped already.
+    virtual QString pageLink(const QString &name, qint32 page) const = 0;
+    virtual QString personLink(const QString &name, const PersonLink &link) const = 0;
+
+    // --- Files ---------------------------------------------------------------
+    // Creates the book's file(s) at path and puts the beginning into buffer
+    // (some formats write part of it at once). Throws BookWriteError.
+    virtual void begin(const QString &path, const BookFrame &frame, QString &buffer) = 0;
+    // Writes the buffer out and empties it; an empty buffer writes nothing.
+    virtual void flush(QString &buffer) = 0;
+    // The heading of generation C (1 < C < G) with what ends the one before.
+    virtual void generationHeading(qint32 C, qint32 G, QString &buffer) = 0;
+    // The end of the book; closes the files.
+    virtual void end(QString &buffer) = 0;
+    // Closes what is open after a failure, writing nothing more.
+    virtual void abandon() = 0;
+    // The HTML names (frameset file, its name without extension, pages folder
+    // with a trailing separator); empty for the other formats.
+    struct FileNames {
+        QString NazwaPC;
+        QString NazwaP;
+        QString NazwaF;
+    };
+    virtual FileNames fileNames() const { return {}; }
+
+    // What the format can show: links between persons (the pages of the book
+    // then need to know where each person is told) and photographs.
+    virtual bool linksPersons() const { return false; }
+    virtual bool carriesPhotos() const { return false; }
+
+    // --- Entries of the walk ----------------------------------------------------
+    // The head of a person's own entry, up to the text of its description (the
+    // name and the ancestor line are escaped already).
+    virtual QString fullEntry(qint32 number, const QString &photo, const QString &indexLabel,
+                              const QString &name, const QString &id,
+                              const QString &przodkowie) const = 0;
+    virtual QString privateEntry(qint32 number) const = 0;
+    // What closes a person description.
+    virtual QString descriptionEnd() const = 0;
+
+    // --- Introduction ------------------------------------------------------------
+    virtual QString introOpen() const = 0;
+    virtual QString introBreak() const = 0;     // after the first paragraph
+    virtual QString introParagraph() const = 0; // between the later ones
+    virtual QString introClose() const = 0;
+
+    // --- Marriages -------------------------------------------------------------
+    virtual QString marriageSeparator() const = 0;
+    // The heading of a marriage with a named spouse (full: the person's own
+    // entry; otherwise a child told in a children list) and without one.
+    virtual QString marriageHeading(QStringView spouseIndexLabel, bool full) const = 0;
+    virtual QString marriageHeadingUnnamed() const = 0;
+    // The spouse's name (escaped) after the verb, with its anchor.
+    virtual QString spouseName(const QString &name, const QString &id) const = 0;
+    virtual QString spouseGroupOpen() const = 0;
+    virtual QString childrenBlockOpen(bool full) const = 0;
+    virtual QString childrenBlockClose() const = 0;
+
+    // --- Children lists ----------------------------------------------------------
+    // n: the child's place in the list; label: "Syn " or "Córka " escaped.
+    virtual QString childLead() const = 0;
+    virtual QString childPrivate(qint32 number, qint32 n, const QString &label) const = 0;
+    virtual QString childCrossReference(qint32 number, qint32 n, const QString &label,
+                                        const QString &name, const PersonLink &link,
+                                        const QString &summary) const = 0;
+    virtual QString childInline(qint32 number, qint32 n, const QString &label,
+                                const QString &name, const QString &id,
+                                QStringView indexLabel) const = 0;
+};
+
+// The ordinal word of generation C in lower case, as the headings write it:
+// "drugie", "dwudzieste trzecie".
+QString generationOrdinal(qint32 C);
+
+// The format of TypRap. RTF takes the sources and photographs of the run.
+std::unique_ptr<BookFormat> makeRtfFormat(const AppSettings &settings, SourceNotes &notes,
+                                          BookPhotos &photos);
+std::unique_ptr<BookFormat> makeHtmlFormat(const AppSettings &settings);
+std::unique_ptr<BookFormat> makeTxtFormat(const AppSettings &settings);
+
+} // namespace potomnik

@@ -1,0 +1,282 @@
+// The RTF book: one document for a word processor. The text is plain ASCII
+// (every other character escaped) apart from the pictures' bytes, which stand
+// in the text as the characters 0..255; each flush writes the text as Latin-1
+// and CR LF after it.
+
+#include "book/bookfile.h"
+#include "book/bookformat.h"
+#include "book/bookphotos.h"
+#include "book/sourcenotes.h"
+#include "book/textcoding.h"
+#include "language/ordinals.h"
+
+using namespace Qt::StringLiterals;
+
+namespace potomnik {
+
+namespace {
+
+const QString CrLf = u"\r\n"_s;
+// An empty line of the entries' spacing.
+const QString SpacingLine = u"{\\f36\\fs22\\lbr3\\insrsid1779615 \\line }"_s;
+const QString ChildTabs = u"\\pard \\tqr\\tx1100 \\tqr\\tx1650 \\tql\\tx1800 \\li1800\\fi-1800 "_s;
+
+class RtfFormat final : public BookFormat {
+public:
+    RtfFormat(const AppSettings &settings, SourceNotes &notes, BookPhotos &photos)
+        : m_settings(settings), m_notes(notes), m_photos(photos)
+    {
+    }
+
+    QString NowaLinia() const override { return u"\\line "_s; }
+    QString text(QStringView plain) const override { return KodujRTF(plain); }
+
+    QString note(NoteKind kind, QStringView plain) const override
+    {
+        switch (kind) {
+        case NoteKind::Event:
+            return u"\\line \\i "_s + KodujRTF(plain) + u"\\i0 "_s;
+        case NoteKind::Communion:
+            return u"\\line \\i "_s + KodujRTF(plain) + u"\\i0 \\line "_s;
+        case NoteKind::General:
+            break;
+        }
+        return u"\\line \\line \\i "_s + KodujRTF(plain) + u"\\i0 "_s;
+    }
+
+    QString sourceMark(const QString &source) override
+    {
+        if (!m_settings.WastawZrodla || source.isEmpty())
+            return {};
+        return u"{\\super "_s + QString::number(m_notes.SourceNoteNumber(source)) + u'}';
+    }
+
+    QString indexEntry(QStringView label) const override
+    {
+        return u"{\\v {\\xe {\\v {\\f0\\fs20 "_s + KodujRTF(label) + u"}}}}"_s;
+    }
+
+    QString photo(qint32 index) override { return m_photos.WstawFoto(index); }
+    QString photoLead() const override { return SpacingLine; }
+
+    QString pageLink(const QString &name, qint32) const override { return name; }
+    QString personLink(const QString &name, const PersonLink &) const override { return name; }
+
+    void begin(const QString &path, const BookFrame &frame, QString &buffer) override
+    {
+        m_file.create(path);
+        buffer += u"{\\rtf1\\ansi\\ansicpg1252\\uc1 \\deff0\\deflang1033 "
+                  "{\\fonttbl {\\f0\\fcharset0\\fprq2  Microsoft Sans Serif;}}"_s;
+        buffer += CrLf
+            + u"{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"
+              "\\red0\\green255\\blue0;\\red255\\green0\\blue255;\\red255\\green0\\blue0;"
+              "\\red255\\green255\\blue0;\\red255\\green255\\blue255;\\red0\\green0\\blue128;"
+              "\\red0\\green128\\blue128;\\red0\\green128\\blue0;\\red128\\green0\\blue128;"
+              "\\red128\\green0\\blue0;\\red128\\green128\\blue0;\\red128\\green128\\blue128;"
+              "\\red192\\green192\\blue192;}"_s;
+        buffer += CrLf
+            + u"\\paperw11903\\paperh16836\\psz9\\horzdoc\\margl1440\\margr1440\\margt1440\\margb1440"_s;
+        const QString footerRule = u" \\pard \\pard\\tqc \\tx4511\\tqr \\tx9023\\brdrt\\brdrs\\brdrw15\\brsp150"_s;
+        if (m_settings.RoznaStopka) {
+            buffer += u"\\facingp\\widowctrl\\ftnbj\\ftnrestart\\aftnnar\\sbknone\\endnhere"_s;
+            buffer += CrLf + u"{\\footerr"_s + footerRule;
+            buffer += u"{\\f0\\fs14 "_s + KodujRTF(frame.today) + u'}';
+            buffer += u"{\\f0\\fs14 \\tab "_s + KodujRTF(u"Autor opracowania: "_s + frame.author)
+                + u'}';
+            buffer += u"{\\f0\\fs14 \\tab Strona \\chpgn \\par}}"_s;
+            buffer += CrLf + u"{\\footerl"_s + footerRule;
+            buffer += u"{\\f0\\fs14 Strona \\chpgn }"_s;
+            buffer += u"{\\f0\\fs14 \\tab "_s + KodujRTF(frame.title) + u'}';
+            buffer += u"{\\f0\\fs14 \\tab "_s + KodujRTF(frame.today) + u" \\par}}"_s;
+        } else {
+            buffer += u"\\widowctrl\\ftnbj\\ftnrestart\\aftnnar\\sbknone\\endnhere"_s;
+            buffer += CrLf + u"{\\footer"_s + footerRule;
+            buffer += u"{\\f0\\fs14 "_s + KodujRTF(frame.today) + u'}';
+            buffer += u"{\\f0\\fs14 \\tab Potomkowie "_s + KodujRTF(frame.ancestorGenitive) + u'}';
+            buffer += u"{\\f0\\fs14 \\tab Strona \\chpgn \\par}}"_s;
+        }
+        buffer += CrLf + u"{\\qc \\b\\f0\\fs52"_s + KodujRTF(frame.title) + u"\\par}"_s;
+        buffer += CrLf + u"{\\b\\f0\\fs32 \\par}"_s;
+        buffer += CrLf + u"{\\b\\f0\\fs27 \\par}"_s;
+        if (m_settings.Statystyki) {
+            const QString newPage = CrLf + u"\\par \\page \\par {\\b\\f0\\fs27 \\par}"_s;
+            buffer += frame.introduction + newPage;
+            if (m_settings.MiejsceNaWstep)
+                buffer += newPage;
+        }
+        buffer += CrLf + u"{\\qc \\b\\f0\\fs27 Pokolenie pierwsze\\par"_s;
+        buffer += CrLf + u"}{\\b\\f0\\fs9 \\par}"_s;
+    }
+
+    void flush(QString &buffer) override
+    {
+        if (buffer.isEmpty())
+            return;
+        writeLine(buffer);
+        buffer.clear();
+    }
+
+    void generationHeading(qint32 C, qint32, QString &buffer) override
+    {
+        sourcesList(buffer, true);
+        buffer += CrLf + u"\\par \\pard \\page \\par {\\b\\f0\\fs27 \\par"_s;
+        buffer += CrLf + u"}{\\qc \\b\\f0\\fs27 Pokolenie "_s + KodujRTF(generationOrdinal(C)) + u"\\par"_s;
+        buffer += CrLf + u"}{\\b\\f0\\fs9 \\par}"_s;
+    }
+
+    void end(QString &buffer) override
+    {
+        sourcesList(buffer, false);
+        if (m_settings.MiejsceNaSkorowidz) {
+            buffer += u"\\par \\pard \\page \\par "_s;
+            buffer += u"\\pard \\qc \\li0\\ri0\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright"
+                      "\\rin0\\lin0\\itap0\\pararsid5056806 "_s;
+            buffer += u"{\\f0\\fs47 "_s;
+            buffer += u"\\i \\ul Indeks Nazwisk \\ul0 \\i0 "_s + NowaLinia() + u" \\par }"_s;
+            buffer += u"{\\b\\f0\\fs21 \\par}"_s;
+        }
+        writeLine(buffer);
+        buffer.clear();
+        writeLine(u"}"_s);
+        m_file.close();
+    }
+
+    void abandon() override { m_file.abandon(); }
+    bool carriesPhotos() const override { return true; }
+
+    QString fullEntry(qint32 number, const QString &photo, const QString &indexLabel,
+                      const QString &name, const QString &, const QString &przodkowie) const override
+    {
+        return SpacingLine + u" \\par "_s + photo
+            + u"\\par \\pard\\pard\\tqr \\tx989\\tql \\tx1061\\tqr \\tx1853\\tql \\tx1997\\li1997\\fi-1997"_s
+            + u"\\pard\\tqr \\tx528\\tql \\tx557\\li557\\fi-557 {\\f0\\fs22 \\tab "_s
+            + QString::number(number) + u".}"_s + indexEntry(indexLabel)
+            + u"{\\ql \\b\\f0\\fs22 \\tab "_s + name + u"}{\\ql \\f0\\fs22{ "_s + przodkowie;
+    }
+
+    QString privateEntry(qint32 number) const override
+    {
+        return SpacingLine + u" \\par "_s
+            + u"\\pard\\tqr \\tx528\\tql \\tx557\\li557\\fi-557 {\\f0\\fs22 \\tab "_s
+            + QString::number(number) + u". }"_s + u"{\\ql \\b\\f0\\fs22 \\tab "_s
+            + KodujRTF(u"Dane prywatne") + u'}';
+    }
+
+    QString descriptionEnd() const override { return u"}}"_s; }
+
+    QString introOpen() const override
+    {
+        return CrLf + u"{\\b\\f0\\fs27 \\par}"_s + CrLf + u"{\\b\\f0\\fs27 \\par}"_s + CrLf
+            + u"{\\f0\\fs32 \\tab "_s;
+    }
+    QString introBreak() const override { return CrLf + u"{\\b\\f0\\fs27 \\par}"_s; }
+    QString introParagraph() const override
+    {
+        return CrLf + u"{\\b\\f0\\fs27 \\par}{\\b\\f0\\fs27 \\par}"_s;
+    }
+    QString introClose() const override { return CrLf + u"\\par}"_s; }
+
+    QString marriageSeparator() const override { return u"\\par "_s; }
+
+    QString marriageHeading(QStringView spouseIndexLabel, bool full) const override
+    {
+        if (full)
+            return indexEntry(spouseIndexLabel) + u"{\\f0\\fs22 \\par }"_s
+                + u"\\pard\\li557\\fi0 {\\ql \\f0\\fs22 "_s;
+        return indexEntry(spouseIndexLabel)
+            + u"{\\f0\\fs22 \\par}\\pard\\tqr \\tx989\\tql \\tx1061\\tqr \\tx1853\\tql \\tx1997"
+              "\\li1997\\fi-1997 "_s
+            + u"{\\f0\\fs22 \\tab}{\\f0\\fs22 \\tab}{\\f0\\fs22 \\tab}{\\ql \\f0\\fs22 \\tab "_s;
+    }
+    QString marriageHeadingUnnamed() const override { return u"{\\ql \\f0\\fs22}"_s; }
+
+    QString spouseName(const QString &name, const QString &) const override
+    {
+        return u' ' + name;
+    }
+    QString spouseGroupOpen() const override { return u"{"_s; }
+
+    QString childrenBlockOpen(bool full) const override
+    {
+        return (full ? SpacingLine : QString()) + u"{\\f0\\fs22 \\par }"_s
+            + u"\\pard\\li557\\fi0 {\\ql \\f0\\fs22 "_s;
+    }
+    QString childrenBlockClose() const override { return u":}"_s; }
+
+    QString childLead() const override { return SpacingLine; }
+
+    QString childPrivate(qint32 number, qint32 n, const QString &label) const override
+    {
+        return u"{\\f0\\fs22 \\par}"_s + ChildTabs + columns(number, n, u". "_s, label)
+            + u"{\\ql \\b\\f0\\fs22 "_s + KodujRTF(u" - Dane prywatne") + u'}';
+    }
+
+    QString childCrossReference(qint32 number, qint32 n, const QString &label,
+                                const QString &name, const PersonLink &,
+                                const QString &summary) const override
+    {
+        return u"{\\f0\\fs22 \\par }"_s
+            + u"\\pard \\tql\\tx125 \\tqr\\tx1100 \\tqr\\tx1650\\tql\\tx1800 \\li1800\\fi-1700 "_s
+            + u"{\\f0\\fs22 \\u187\\'3f}"_s + columns(number, n, u"."_s, label)
+            + u"{\\ql \\b\\f0\\fs22 "_s + name + u"}{\\ql \\f0\\fs22{ "_s + summary + u"}}"_s;
+    }
+
+    QString childInline(qint32 number, qint32 n, const QString &label, const QString &name,
+                        const QString &, QStringView indexLabel) const override
+    {
+        return indexEntry(indexLabel) + u"{\\f0\\fs22 \\par}"_s + ChildTabs
+            + columns(number, n, u". "_s, label) + u"{\\ql \\b\\f0\\fs22 "_s + name
+            + u"}{\\ql \\f0\\fs22{ "_s;
+    }
+
+private:
+    // The book number, the Roman place in the list and "Syn"/"Córka", each at
+    // its tab stop.
+    static QString columns(qint32 number, qint32 n, const QString &afterRoman,
+                           const QString &label)
+    {
+        return u"{\\f0\\fs22 \\tab (nr "_s + QString::number(number) + u")}{\\f0\\fs22 \\tab "_s
+            + Rzymska(n) + afterRoman + u"}{\\f0\\fs22 \\tab "_s + label + u'}';
+    }
+
+    // The numbered sources of the chapter that ends, then a fresh numbering.
+    void sourcesList(QString &buffer, bool atHeading)
+    {
+        if (!m_notes.cited() || !m_settings.WastawZrodla)
+            return;
+        if (atHeading)
+            buffer += CrLf;
+        buffer += SpacingLine + u" \\par \\par "_s;
+        buffer += CrLf
+            + u"\\par \\pard \\ql \\li0\\ri0\\widctlpar\\brdrt\\brdrs\\brdrw10\\brsp20 "
+              "\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\rtlgutter\\itap0 "_s;
+        buffer += CrLf + u"{\\f0\\fs22 \\b "_s + KodujRTF(u"Źródła:") + u"\\b0 "_s;
+        const QStringList &entries = m_notes.entries();
+        for (qsizetype i = 1; i < entries.size(); ++i)
+            buffer += NowaLinia() + QString::number(i) + u". "_s + KodujRTF(entries[i]);
+        buffer += CrLf + u" \\par}"_s;
+        m_notes.reset();
+    }
+
+    void writeLine(const QString &line)
+    {
+        QByteArray bytes = line.toLatin1();
+        bytes += "\r\n";
+        m_file.write(bytes);
+    }
+
+    const AppSettings &m_settings;
+    SourceNotes &m_notes;
+    BookPhotos &m_photos;
+    BookFile m_file;
+};
+
+} // namespace
+
+std::unique_ptr<BookFormat> makeRtfFormat(const AppSettings &settings, SourceNotes &notes,
+                                          BookPhotos &photos)
+{
+    return std::make_unique<RtfFormat>(settings, notes, photos);
+}
+
+} // namespace potomnik

@@ -1,0 +1,141 @@
+// The TXT book: one plain text file in Windows-1250 (characters the code page
+// lacks become "?"), each flush one line with CR LF after it.
+
+#include "app/codepage.h"
+#include "book/bookfile.h"
+#include "book/bookformat.h"
+
+using namespace Qt::StringLiterals;
+
+namespace potomnik {
+
+namespace {
+
+const QString CrLf = u"\r\n"_s;
+
+class TxtFormat final : public BookFormat {
+public:
+    explicit TxtFormat(const AppSettings &settings) : m_settings(settings) {}
+
+    QString NowaLinia() const override { return CrLf; }
+    QString text(QStringView plain) const override { return plain.toString(); }
+
+    QString note(NoteKind kind, QStringView plain) const override
+    {
+        switch (kind) {
+        case NoteKind::Event:
+            return CrLf + plain.toString();
+        case NoteKind::Communion:
+            return CrLf + plain.toString() + CrLf;
+        case NoteKind::General:
+            break;
+        }
+        return CrLf + CrLf + plain.toString();
+    }
+
+    QString sourceMark(const QString &) override { return {}; }
+    QString indexEntry(QStringView) const override { return {}; }
+    QString photo(qint32) override { return {}; }
+    QString photoLead() const override { return {}; }
+    QString pageLink(const QString &name, qint32) const override { return name; }
+    QString personLink(const QString &name, const PersonLink &) const override { return name; }
+
+    void begin(const QString &path, const BookFrame &frame, QString &buffer) override
+    {
+        m_file.create(path);
+        buffer += CrLf + frame.title + CrLf + CrLf;
+        if (m_settings.Statystyki)
+            buffer += frame.introduction + CrLf + CrLf + CrLf + CrLf + u"---------------"_s;
+        buffer += CrLf + u"Pokolenie pierwsze"_s;
+    }
+
+    void flush(QString &buffer) override
+    {
+        if (buffer.isEmpty())
+            return;
+        m_file.write(toCp1250(buffer) + "\r\n");
+        buffer.clear();
+    }
+
+    void generationHeading(qint32 C, qint32, QString &buffer) override
+    {
+        buffer += CrLf + CrLf + u"---------------"_s + CrLf + u"Pokolenie "_s
+            + generationOrdinal(C);
+    }
+
+    void end(QString &buffer) override
+    {
+        flush(buffer);
+        m_file.close();
+    }
+
+    void abandon() override { m_file.abandon(); }
+
+    QString fullEntry(qint32 number, const QString &, const QString &, const QString &name,
+                      const QString &, const QString &przodkowie) const override
+    {
+        return CrLf + CrLf + QString::number(number) + u". "_s + u' ' + name + u' ' + przodkowie;
+    }
+
+    QString privateEntry(qint32 number) const override
+    {
+        return CrLf + CrLf + QString::number(number) + u". "_s + u"Dane prywatne"_s;
+    }
+
+    QString descriptionEnd() const override { return {}; }
+
+    QString introOpen() const override { return CrLf + CrLf; }
+    QString introBreak() const override { return CrLf; }
+    QString introParagraph() const override { return CrLf + CrLf; }
+    QString introClose() const override { return {}; }
+
+    QString marriageSeparator() const override { return CrLf; }
+    QString marriageHeading(QStringView, bool) const override { return CrLf + CrLf; }
+    QString marriageHeadingUnnamed() const override { return {}; }
+    QString spouseName(const QString &name, const QString &) const override
+    {
+        return u' ' + name;
+    }
+    QString spouseGroupOpen() const override { return {}; }
+    QString childrenBlockOpen(bool) const override { return CrLf + CrLf; }
+    QString childrenBlockClose() const override { return u":"_s; }
+
+    QString childLead() const override { return {}; }
+
+    QString childPrivate(qint32 number, qint32 n, const QString &label) const override
+    {
+        return CrLf + u"   "_s + columns(number, n, label) + u" - Dane prywatne"_s;
+    }
+
+    QString childCrossReference(qint32 number, qint32 n, const QString &label,
+                                const QString &name, const PersonLink &,
+                                const QString &summary) const override
+    {
+        return CrLf + u">> "_s + columns(number, n, label) + name + u' ' + summary;
+    }
+
+    QString childInline(qint32 number, qint32 n, const QString &label, const QString &name,
+                        const QString &, QStringView) const override
+    {
+        return CrLf + u"   "_s + columns(number, n, label) + name + u' ';
+    }
+
+private:
+    static QString columns(qint32 number, qint32 n, const QString &label)
+    {
+        return u"(num "_s + QString::number(number) + u")\t"_s + QString::number(n) + u". "_s
+            + label;
+    }
+
+    const AppSettings &m_settings;
+    BookFile m_file;
+};
+
+} // namespace
+
+std::unique_ptr<BookFormat> makeTxtFormat(const AppSettings &settings)
+{
+    return std::make_unique<TxtFormat>(settings);
+}
+
+} // namespace potomnik

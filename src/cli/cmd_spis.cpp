@@ -1,73 +1,56 @@
 // spis: the four lists of the "Narzędzia" menu from the command line.
 
 #include "cli/commands.h"
+#include "cli/loading.h"
+#include "cli/options.h"
 
-#include "app/logfile.h"
 #include "app/programfolder.h"
-#include "app/userinterface.h"
-#include "gedcom/reader.h"
 #include "language/declension.h"
 #include "lists/lists.h"
-
-#include <QCommandLineParser>
 
 using namespace Qt::StringLiterals;
 
 namespace potomnik::cli {
 
+namespace {
+
+const char *const spisUsage =
+    "Użycie: potomnik-cli spis RODZAJ PLIK.ged [--wyjscie PLIK.txt]\n"
+    "\n"
+    "Spis z pliku GEDCOM; RODZAJ to nazwiska, urodziny, osoby albo miejscowosci.\n"
+    "Bez --wyjscie wiersze spisu idą na standardowe wyjście (UTF-8); z --wyjscie do\n"
+    "pliku tekstowego w Windows-1250 z końcami wierszy CR LF (\".txt\" dopisane, gdy\n"
+    "nazwa się nim nie kończy).\n"
+    "\n"
+    "Opcje:\n"
+    "  --wyjscie PLIK.txt     plik spisu\n";
+
+} // namespace
+
 int cmdSpis(const QStringList &args, Streams io)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Spis nazwisk, urodzin, osób albo miejscowości z pliku GEDCOM. Bez --wyjscie "
-        "wiersze spisu idą na standardowe wyjście (UTF-8); z --wyjscie do pliku tekstowego "
-        "(Windows-1250, CR LF, z dopisanym \".txt\")."_s);
-    parser.addPositionalArgument(u"RODZAJ"_s, u"nazwiska, urodziny, osoby albo miejscowosci."_s);
-    parser.addPositionalArgument(u"PLIK.ged"_s, u"Plik GEDCOM."_s);
-    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Wyświetla pomoc polecenia."_s);
-    const QCommandLineOption output(u"wyjscie"_s, u"Plik spisu."_s, u"PLIK.txt"_s);
-    parser.addOptions({help, output});
-    if (!parser.parse(QStringList{u"potomnik-cli spis"_s} + args)) {
-        io.err << parser.errorText() << '\n';
-        return ExitUsage;
-    }
-    if (parser.isSet(help)) {
-        io.out << parser.helpText();
-        return ExitOk;
-    }
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2) {
-        io.err << "Nieprawidłowa liczba argumentów.\n\n" << parser.helpText();
-        return ExitUsage;
-    }
-    const std::optional<ListKind> kind = listKindFromWord(positional[0]);
-    if (!kind) {
-        io.err << "Nieznany rodzaj spisu: " << positional[0]
-               << " (nazwiska, urodziny, osoby, miejscowosci).\n";
-        return ExitUsage;
-    }
+    CommandOptions options(u"spis"_s, QString::fromUtf8(spisUsage));
+    const QCommandLineOption output = options.add({u"wyjscie"_s}, u"PLIK.txt"_s);
+    if (const std::optional<int> exit = options.parse(args, io, 2, 2))
+        return *exit;
+    const std::optional<ListKind> kind = listKindFromWord(options.arguments().at(0));
+    if (!kind)
+        return options.usageError(io, u"Nieznany rodzaj spisu: "_s + options.arguments().at(0));
 
-    const ProgramFolder folder = ProgramFolder::detect();
-    Genealogy g;
-    SilentUserInterface ui;
-    const LogFile log(folder);
-    const LoadResult loaded = loadChosenFile(positional[1], g, ui, &log);
-    if (!loaded.ok) {
-        io.err << "Nie udało się wczytać pliku " << positional[1] << ":\n"
-               << QString(loaded.errorReport()).replace(u"\r\n"_s, u"\n"_s) << '\n';
+    Loaded loaded;
+    if (!load(options.arguments().at(1), loaded, io))
         return ExitFailed;
-    }
-    NameDictionaries dictionaries(folder);
+    NameDictionaries dictionaries(ProgramFolder::detect());
     dictionaries.loadAll();
 
     const QStringList lines =
-        listLines(*kind, sortedListEntries(*kind, listEntries(*kind, g, dictionaries)));
-    if (!parser.isSet(output)) {
+        listLines(*kind, sortedListEntries(*kind, listEntries(*kind, loaded.g, dictionaries)));
+    if (!options.isSet(output)) {
         for (const QString &line : lines)
             io.out << line << '\n';
         return ExitOk;
     }
-    const QString path = listFilePath(parser.value(output));
+    const QString path = listFilePath(options.value(output));
     const ListWriteResult written = writeListFile(path, lines);
     if (!written.ok) {
         io.err << "Nie udało się zapisać spisu " << path << ":\n"

@@ -1,16 +1,11 @@
 #include "lists/lists.h"
 
 #include "app/codepage.h"
+#include "gedcom/personlist.h"
 #include "gedcom/reader.h"
 #include "language/namephrase.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
-#include <QLocale>
 #include <QSaveFile>
-
-#include <algorithm>
-#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -108,21 +103,9 @@ QStringList listEntries(ListKind kind, Genealogy &g, const NameDictionaries &dic
 
 QStringList sortedListEntries(ListKind kind, QStringList entries)
 {
-    QCollator collator(QLocale(QLocale::Polish, QLocale::Poland));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(entries.size()));
-    for (const QString &e : std::as_const(entries))
-        keys.push_back(collator.sortKey(e));
-    std::vector<qsizetype> order(size_t(entries.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
-    });
-
     QStringList sorted;
     sorted.reserve(entries.size());
-    for (qsizetype i : order) {
+    for (qsizetype i : polishOrder(entries)) {
         if (equalOnesOnce(kind) && !sorted.isEmpty() && sorted.constLast() == entries[i])
             continue;
         sorted.append(entries[i]);

@@ -665,8 +665,6 @@ void Mainfrm::generateCommand()
     WlaczKontrolki(true);
     if (!result.OstatLok.isEmpty() && result.OstatLok != txtZapis->text())
         txtZapis->setText(result.OstatLok);
-    if (result.outcome == BookResult::Outcome::Written && m_settings.OtworzGotowy)
-        openFinished(result.OstatLok);
     // The book's photographs were drawn into the photo box meanwhile.
     if (m_settings.DodajFotki && m_current > 0)
         fillPanel(m_current);
@@ -688,7 +686,7 @@ void Mainfrm::listCommand(ListKind kind)
     m_busy = false;
     WlaczKontrolki(true);
     if (!written.isEmpty())
-        openFinished(written);
+        openDocument(written);
 }
 
 void Mainfrm::optionsCommand()
@@ -709,7 +707,7 @@ void Mainfrm::aboutCommand()
     dialog.exec();
 }
 
-void Mainfrm::openFinished(const QString &path)
+void Mainfrm::openDocument(const QString &path)
 {
     if (m_setup.openFile)
         m_setup.openFile(path);

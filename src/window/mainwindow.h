@@ -66,6 +66,8 @@ public:
                      bool forSaving) override;
     void showMessage(MessageKind kind, const QString &title, const QString &text) override;
     void showPhoto(const QString &path) override;
+    // A finished book or list, opened with the desktop's application.
+    void openDocument(const QString &path) override;
 
     // Every control and menu on or off. Switched on, the generate button still
     // follows the selected person (enabled only for a person with a family).
@@ -113,7 +115,6 @@ private:
     void fillPanel(qint32 personIndex);
     void showPanelPhoto(qint32 personIndex);
     void applyGenerateRule();
-    void openFinished(const QString &path);
     void rememberGedcom(const QString &path);
     void updateRecentItem();
     QString fileStoreValue(const QString &key) const;

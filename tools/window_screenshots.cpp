@@ -58,8 +58,9 @@ int main(int argc, char *argv[])
     window.show();
     settle();
     window.openGedcom(QStringLiteral(POTOMNIK_SOURCE_DIR) + u"/examples/rodzina.ged"_s);
-    // Andrzej Kowalski: a portrait, both parents, a death and a burial.
-    window.selectPerson(10);
+    // Halina Kowalska (Sikorska): a portrait, both parents, a second surname, a
+    // note, a death.
+    window.selectPerson(16);
 
     bool ok = save(window, out + u"/okno.png"_s);
 

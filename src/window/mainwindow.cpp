@@ -61,22 +61,21 @@ QLabel *caption(const QString &name, const QString &text, QWidget *parent)
     return label;
 }
 
-// A value of the panel: bold, selectable, its text never cut off.
+// A value of the panel: bold (the places not), selectable; a text longer
+// than the panel is wide goes on in the next line rather than being cut off.
 QLabel *value(const QString &name, QWidget *parent, bool bold = true)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setTextFormat(Qt::PlainText);
-    label->setMinimumWidth(40);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     if (bold) {
         QFont f = label->font();
         f.setBold(true);
         label->setFont(f);
-    } else {
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     return label;
 }

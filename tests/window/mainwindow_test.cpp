@@ -467,5 +467,26 @@ TEST_F(WindowTest, TheListsAreWrittenAndOpened)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(WindowTest, APhotographOfTheBookIsShownInThePhotoBox)
+{
+    Mainfrm &w = start();
+    w.show();
+    w.showPhoto(QStringLiteral(POTOMNIK_EXAMPLES_DIR "/portrety/tadeusz_kowalski.jpg"));
+    const QImage &image = w.photoBox().image();
+    ASSERT_FALSE(image.isNull());
+    // As large as the box allows, its proportions kept, centred.
+    const QRectF drawn = w.photoBox().pictureRect();
+    const QRect box = w.photoBox().rect();
+    EXPECT_NEAR(drawn.width() / drawn.height(), double(image.width()) / image.height(), 0.01);
+    EXPECT_TRUE(qAbs(drawn.width() - (box.width() - 2)) < 1.0
+                || qAbs(drawn.height() - (box.height() - 2)) < 1.0);
+    EXPECT_NEAR(drawn.center().x(), QRectF(box).center().x(), 1.0);
+    EXPECT_NEAR(drawn.center().y(), QRectF(box).center().y(), 1.0);
+
+    // A file that is not a picture leaves the box empty.
+    w.showPhoto(exampleFile());
+    EXPECT_TRUE(w.photoBox().image().isNull());
+}
+
 } // namespace
 } // namespace potomnik::test

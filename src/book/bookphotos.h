@@ -9,6 +9,8 @@
 #include "gedcom/records.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -22,14 +24,15 @@ namespace potomnik {
 // prints at its maximum: for a landscape picture (height less than width) the
 // width over Wmm in inches, otherwise the height over Hmm in inches; the
 // millimetres-to-inches quotient in single precision, rounded half to even.
-// Nothing when the result does not fit in 16 bits (signed) or the sizes are
-// not positive.
+// Nothing when the result does not fit in 16 bits (signed), is zero, or the
+// sizes are not positive.
 std::optional<qint16> photoDensity(QSize pixels, qint32 Wmm, qint32 Hmm);
 
 // A JPEG file's bytes with a new JFIF header for the density: the start-of-image
 // marker, the 18-byte APP0 segment (JFIF 1.1, dots per inch, the density twice,
 // no thumbnail), then the file from its first segment that is not an
 // application segment. Every APP0..APP15 segment before that point is dropped.
+// Empty for fewer than four bytes.
 QByteArray PrzygotujJPEG(const QByteArray &jpeg, qint16 density);
 
 // A picture ready to go into the book.
@@ -44,10 +47,22 @@ struct BookPicture {
 // Reads the picture file and prepares it: a JPEG keeps its bytes (with the new
 // header) unless an Exif orientation turns it, when it is turned and encoded
 // again; a PNG is kept as it stands; any other format that Qt reads is
-// converted to JPEG. Nothing, with the reason in problem, when the file cannot
-// be read as a picture or its density does not fit.
+// converted to JPEG (transparent areas on white). A JPEG or PNG that is kept is
+// measured from its header, not decoded. Nothing, with the reason in problem,
+// when the file cannot be read as a picture or its density does not fit.
 std::optional<BookPicture> preparePicture(const QString &path, qint32 FotoSzer, qint32 FotoWys,
                                           QString *problem = nullptr);
+
+// The \bliptag and \blipuid that name a picture's bytes in RTF: uid is the MD5
+// of the bytes as 32 lowercase hexadecimal digits, tag the first four bytes of
+// that MD5 read big-endian as a signed number.
+struct BlipId {
+    qint32 tag = 0;
+    QString uid;
+};
+BlipId blipIdOf(const QByteArray &bytes);
+// The same from an MD5 digest (16 bytes).
+BlipId blipIdOfDigest(const QByteArray &md5);
 
 // The RTF picture paragraph of a prepared picture (the frame at the left or
 // right margin, the border when FotoRamka is set, \picwgoal and \pichgoal, a
@@ -62,7 +77,8 @@ QString rtfEmptyFrame(const AppSettings &settings);
 // WstawFoto for one book run.
 class BookPhotos {
 public:
-    // warn receives one text per photograph that had to be left out.
+    // warn receives one text per photograph that had to be left out (a file
+    // that is no picture, or too large for its printed size); it may be empty.
     BookPhotos(const AppSettings &settings, UserInterface &ui,
                std::vector<PersonRecord> &BookPersons, PhotoLocator locator,
                std::function<void(const QString &)> warn);
@@ -84,6 +100,11 @@ private:
     std::function<void(const QString &)> m_warn;
     int m_embedded = 0;
     int m_missing = 0;
+    QSet<QString> m_missingPaths;           // Portraits whose file stayed missing
+    QHash<QString, QString> m_unreadable;   // file -> why it is no picture
+    QSet<QString> m_warned;
+
+    QString picture(qint32 numO, const QString &file);
 };
 
 } // namespace potomnik

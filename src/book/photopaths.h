@@ -31,6 +31,17 @@ QString WspolneFoldery(const QString &nowa, const QString &stara);
 // result. The table is Persons (the person panel) or BookPersons (the book).
 QString ZnajdzFoto(UserInterface &ui, const QString &Sciezka, std::vector<PersonRecord> &table);
 
+class PhotoLocator;
+
+// The same, where the paths of the table that the locator finds count as
+// existing (a relative path is taken from the GEDCOM file's folder too).
+QString ZnajdzFoto(UserInterface &ui, const QString &Sciezka, std::vector<PersonRecord> &table,
+                   const PhotoLocator &locator);
+
+// Whether a photo path is absolute: absolute on this system (with "\" read as
+// "/"), or a Windows path with a drive letter ("C:\..." or "C:/...").
+bool isAbsolutePhotoPath(const QString &path);
+
 // Finds the file a Portrait names on this computer.
 class PhotoLocator {
 public:
@@ -44,6 +55,10 @@ public:
     // current folder; "\" is read as a separator. Empty when there is none.
     QString existingFile(const QString &portrait) const;
 
+    // The existing folder that a folder path names, found in the same way.
+    // Empty when there is none.
+    QString existingFolder(const QString &folder) const;
+
     // A file under the search folder with the portrait's file name whose
     // folders match the portrait's trailing folders best (the most of them;
     // the first in path order among equals). Empty when none, or when there is
@@ -51,6 +66,8 @@ public:
     QString searchFolderMatch(const QString &portrait) const;
 
 private:
+    QString existing(const QString &path, bool folder) const;
+
     QString m_gedcomFolder;
     QString m_searchFolder;
     mutable bool m_listed = false;

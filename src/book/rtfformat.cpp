@@ -35,7 +35,9 @@ public:
     {
         switch (kind) {
         case NoteKind::Event:
-            return u"\\line \\i "_s + KodujRTF(plain) + u"\\i0 "_s;
+            // The space after the control word keeps the next sentence, which
+            // follows on the same line, apart from the note.
+            return u"\\line \\i "_s + KodujRTF(plain) + u"\\i0  "_s;
         case NoteKind::Communion:
             return u"\\line \\i "_s + KodujRTF(plain) + u"\\i0 \\line "_s;
         case NoteKind::General:

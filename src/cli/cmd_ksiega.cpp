@@ -192,7 +192,7 @@ int cmdKsiega(const QStringList &args, Streams io)
     }
 
     NameDictionaries dictionaries(dictionaryFolder);
-    dictionaries.loadAll();
+    dictionaries.loadAllWithNameRules();
     CommandLineInterface ui(io, options.isSet(nadpisz));
     BookGenerator generator(loaded.g, dictionaries, ui);
     BookRequest request;

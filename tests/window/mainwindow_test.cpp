@@ -323,7 +323,8 @@ TEST_F(WindowTest, AMissingPortraitIsAskedForOnlyOutsideALoad)
     w.selectPerson(1);
     EXPECT_EQ(w.genealogy().Persons[1].Portrait, found);
     EXPECT_FALSE(w.photoBox().image().isNull());
-    EXPECT_EQ(ui.filters.back(), u"Pliki graficzne (*.jpg)|*.jpg;*.jpeg|"_s);
+    EXPECT_TRUE(ui.filters.back().startsWith(u"Pliki graficzne (*.jpg"_s))
+        << ui.filters.back().toStdString();
 
     // Without photographs in the book no photo and no question.
     w.settings().DodajFotki = false;

@@ -664,6 +664,16 @@ void Mainfrm::generateCommand()
     WlaczKontrolki(true);
     if (!result.OstatLok.isEmpty() && result.OstatLok != txtZapis->text())
         txtZapis->setText(result.OstatLok);
+    // What the run went past (photographs left out, a cycle of descent) is
+    // told once the book is written, as the command-line tool tells it.
+    if (result.outcome == BookResult::Outcome::Written && !result.warnings.isEmpty()) {
+        constexpr qsizetype Shown = 15;
+        QStringList lines = result.warnings.mid(0, Shown);
+        if (result.warnings.size() > Shown)
+            lines << u"… i %1 innych."_s.arg(result.warnings.size() - Shown);
+        showMessage(MessageKind::Warning, u"Księga rodzinna"_s,
+                    u"Księga została zapisana, ale:\r\n"_s + lines.join(u"\r\n"_s));
+    }
     // The book's photographs were drawn into the photo box meanwhile.
     if (m_settings.DodajFotki && m_current > 0)
         fillPanel(m_current);

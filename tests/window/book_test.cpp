@@ -133,3 +133,40 @@ TEST_F(BookCommandTest, AMissingFolderIsAskedAbout)
 
 } // namespace
 } // namespace potomnik::test
+
+namespace potomnik::test {
+namespace {
+
+TEST_F(WindowTest, WhatTheRunWentPastIsToldAfterTheBook)
+{
+    // Jan is recorded as his own grandson.
+    const QString file = writeFile(dir, u"petla.ged"_s, R"(0 HEAD
+1 CHAR UTF-8
+0 @I1@ INDI
+1 NAME Jan /Nowak/
+1 SEX M
+0 @I2@ INDI
+1 NAME Piotr /Nowak/
+1 SEX M
+0 @F1@ FAM
+1 HUSB @I1@
+1 CHIL @I2@
+0 @F2@ FAM
+1 HUSB @I2@
+1 CHIL @I1@
+0 TRLR
+)");
+    Mainfrm &w = start();
+    w.openGedcom(file);
+    ASSERT_EQ(w.currentPerson(), 1);
+    child<QLineEdit>("txtZapis")->setText(dir.filePath(u"petla.rtf"_s));
+    w.generateCommand();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"petla.rtf"_s)));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, u"Księga rodzinna"_s);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(u"Księga została zapisana, ale:\r\n"_s));
+    EXPECT_TRUE(ui.messages[0].text.contains(u"własny potomek"_s)) << ui.messages[0].text.toStdString();
+}
+
+} // namespace
+} // namespace potomnik::test

@@ -500,7 +500,8 @@ void Mainfrm::loadFile(const QString &path)
         }
         m_current = -1;
         m_model->setEntries(sortedPersonList(m_genealogy.Persons));
-        rememberGedcom(m_sFIle);
+        if (result.ok)
+            rememberGedcom(m_sFIle);
         m_busy = false;
         WlaczKontrolki(true);
 

@@ -399,6 +399,8 @@ TEST_F(WindowTest, AFailedLoadIsReportedAndLeavesTheWindowUsable)
     EXPECT_TRUE(menuEnabled("mnuNarz"));
     EXPECT_EQ(w.statusLine().shownText(), u"Wystąpił błąd wczytywania danych"_s);
     EXPECT_EQ(w.statusLine().barShare(), 1.0f);
+    // The file offered again is the last one that loaded.
+    EXPECT_EQ(child<QAction>("mnuOstatni")->data().toString(), exampleFile());
 }
 
 TEST_F(WindowTest, TheLastFileIsOfferedAndAFileCanBeDropped)

@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev libgl-dev
   qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core
+  xvfb xauth
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libreoffice-writer-nogui)

@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/src/app/potomnik ]; then
-  exec build/src/app/potomnik "$@"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/src/window/potomnik ]; then
+  exec build/src/window/potomnik "$@"
 fi
 example=examples/rodzina.ged
 echo "== potomnik-cli info $example"

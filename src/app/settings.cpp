@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -218,23 +220,44 @@ void ZapiszUstawienia(const AppSettings &settings, const ProgramFolder &folder, 
         ui.showMessage(UserInterface::MessageKind::Error, ErrorTitle, description);
     };
     const QByteArray bytes = toCp1250(fileText(settings));
-    QFile file(folder.file(FileName));
+    const QString path = folder.file(FileName);
 
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        report(file.errorString());
+    // The new settings go into a file of their own beside the old one, which
+    // they replace only once they are written whole: a failure half-way (a
+    // full disk) leaves the old settings as they were. A settings.ini that is
+    // not a regular file (a link to a device) is written in place.
+    const QFileInfo existing(path);
+    const bool inPlace = existing.exists() && !QFileInfo(existing.canonicalFilePath()).isFile();
+    std::unique_ptr<QFileDevice> file;
+    if (inPlace)
+        file = std::make_unique<QFile>(path);
+    else {
+        auto saveFile = std::make_unique<QSaveFile>(path);
+        // In a folder where no other file can be made, the file is written in place.
+        saveFile->setDirectWriteFallback(true);
+        file = std::move(saveFile);
+    }
 
-    if (!file.isOpen())
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        report(file->errorString());
+
+    if (!file->isOpen())
         report(notOpenDescription());
-    else if (file.write(bytes) != bytes.size() || !file.flush())
-        report(file.errorString());
+    else if (file->write(bytes) != bytes.size() || !file->flush())
+        report(file->errorString());
 
-    if (!file.isOpen()) {
+    if (!file->isOpen()) {
         report(notOpenDescription());
+    } else if (auto *saveFile = qobject_cast<QSaveFile *>(file.get())) {
+        // A failed write above discards the new file here; the old one stays.
+        const bool written = saveFile->error() == QFileDevice::NoError;
+        if (!saveFile->commit() && written)
+            report(saveFile->errorString());
     } else {
-        file.unsetError();
-        file.close();
-        if (file.error() != QFileDevice::NoError)
-            report(file.errorString());
+        file->unsetError();
+        file->close();
+        if (file->error() != QFileDevice::NoError)
+            report(file->errorString());
     }
 }
 

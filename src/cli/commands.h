@@ -18,6 +18,7 @@ int cmdOsoba(const QStringList &args, Streams io);
 int cmdOdmien(const QStringList &args, Streams io);
 int cmdData(const QStringList &args, Streams io);
 int cmdWiek(const QStringList &args, Streams io);
+int cmdSpis(const QStringList &args, Streams io);
 int cmdKsiega(const QStringList &args, Streams io);
 
 constexpr int ExitOk = 0;

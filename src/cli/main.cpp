@@ -24,6 +24,8 @@ const char *const usageText =
     "  odmien IMIONA [NAZWISKO]  imiona i nazwisko w wybranym przypadku\n"
     "  data TEKST             data GEDCOM po polsku\n"
     "  wiek OD DO             wiek słownie między dwiema datami\n"
+    "  spis RODZAJ PLIK.ged [--wyjscie PLIK.txt]\n"
+    "                         spis nazwisk, urodzin, osób albo miejscowości\n"
     "  ksiega PLIK.ged --osoba ID  księga potomków osoby (RTF, HTML lub TXT)\n"
     "\n"
     "  potomnik-cli POLECENIE --help   opcje polecenia\n"
@@ -63,6 +65,7 @@ int main(int argc, char *argv[])
     } commands[] = {
         {u"info", cmdInfo},   {u"osoby", cmdOsoby}, {u"osoba", cmdOsoba},
         {u"odmien", cmdOdmien}, {u"data", cmdData}, {u"wiek", cmdWiek},
+        {u"spis", cmdSpis},
         {u"ksiega", cmdKsiega},
     };
     for (const auto &c : commands) {

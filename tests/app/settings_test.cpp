@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -258,6 +259,25 @@ TEST_F(SettingsFileTest, FullDiskReportsTheWriting)
     EXPECT_EQ(ui.shown[0].title, u"błąd programu"_s);
     EXPECT_FALSE(ui.shown[0].text.isEmpty());
     EXPECT_LE(ui.shown.size(), 2u); // writing, and closing if it tries to write again
+}
+
+TEST_F(SettingsFileTest, SaveReplacesTheFileWholeAndFollowsALink)
+{
+    // settings.ini kept elsewhere and linked into the program folder: the
+    // settings reach the file there, and the link stays a link.
+    QTemporaryDir elsewhere;
+    const QString target = writeFile(elsewhere, u"ustawienia.ini"_s, "FotoSzer=80\r\n");
+    ASSERT_TRUE(QFile::link(target, dir.filePath(u"settings.ini"_s)));
+
+    AppSettings s = defaults();
+    s.FotoWys = 123;
+    ZapiszUstawienia(s, folder, ui);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_TRUE(QFileInfo(dir.filePath(u"settings.ini"_s)).isSymLink());
+    EXPECT_TRUE(readBytes(target).contains("FotoWys=123\r\n"));
+    // No temporary file is left behind in either folder.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System), QStringList{u"settings.ini"_s});
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{u"ustawienia.ini"_s});
 }
 
 TEST(UserPathStoreTest, KeepsThePathInItsSection)

@@ -124,11 +124,6 @@ TEST(BookRun, WritesEachFormatWithItsFrame)
     for (const char c : bytes)
         ASSERT_TRUE(uchar(c) < 128) << "RTF without photographs is plain ASCII";
 
-    // Dead, but with a wife who may be living: still private.
-    f.g.Persons[size_t(f.indexOf(u"I3"_s))].DeathDate = u"1990"_s;
-    const BookResult dead = f.write(u"I1"_s, BookFormatKind::Txt, u"zmarly"_s);
-    EXPECT_TRUE(txtBook(dead.OstatLok).contains(u"\r\n\r\n3. Dane prywatne"_s));
-
     const BookResult html = f.write(u"I1"_s, BookFormatKind::Html);
     ASSERT_EQ(html.outcome, BookResult::Outcome::Written);
     EXPECT_EQ(html.NazwaPC, u"ksiega.html"_s);

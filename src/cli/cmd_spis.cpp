@@ -41,7 +41,7 @@ int cmdSpis(const QStringList &args, Streams io)
     if (!load(options.arguments().at(1), loaded, io))
         return ExitFailed;
     NameDictionaries dictionaries(ProgramFolder::detect());
-    dictionaries.loadAll();
+    dictionaries.loadAllWithNameRules();
 
     const QStringList lines =
         listLines(*kind, sortedListEntries(*kind, listEntries(*kind, loaded.g, dictionaries)));

@@ -347,7 +347,7 @@ QWidget *Mainfrm::buildOutputFrame()
 void Mainfrm::startUp()
 {
     m_Wczytywanie = true;
-    m_dictionaries.loadAll();
+    m_dictionaries.loadAllWithNameRules();
     txtZapis->setText(m_store.read(m_setup.desktop));
     WczytajUstawienia(m_settings, m_setup.folder, m_setup.desktop);
 

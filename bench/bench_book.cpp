@@ -123,6 +123,15 @@ int main(int argc, char *argv[])
     std::printf("ancestor %s, %d distinct descendants with the ancestor\n",
                 qPrintable(g.Persons[size_t(ancestor)].Id), descendants);
 
+    // The lookups of the loaded genealogy are indexed once per load (the window
+    // does it when it shows the first person); the books below use the index.
+    {
+        BookTables warm;
+        const Lookups lookups = warm.lookups(g);
+        lookups.ZnajdzO(QString(), true);
+        lookups.ZnajdzR(QString(), true);
+    }
+
     NameDictionaries dictionaries(ProgramFolder(QDir::tempPath()));
     dictionaries.loadAllWithNameRules();
     QTemporaryDir dir;

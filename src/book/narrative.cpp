@@ -231,32 +231,45 @@ void BookNarrative::estimateBirths()
             m_bornYearsAgo[size_t(index)] = std::max(m_bornYearsAgo[size_t(index)], years);
     };
     auto known = [this](qint32 index) { return index >= 0 ? m_bornYearsAgo[size_t(index)] : -1; };
-    auto settle = [&](const FamilyRecord &F) {
-        const qint32 husband = F.HusbandId.isEmpty() ? -1 : m_lookups.ZnajdzO(F.HusbandId, false);
-        const qint32 wife = F.WifeId.isEmpty() ? -1 : m_lookups.ZnajdzO(F.WifeId, false);
+    // Each family's members and wedding, looked up once.
+    struct Members {
+        qint32 husband;
+        qint32 wife;
+        qint32 wedding;
         std::vector<qint32> children;
+    };
+    std::vector<Members> members;
+    members.reserve(families.size());
+    for (qint32 f : families) {
+        const FamilyRecord &F = m_tables.BookFamilies[size_t(f)];
+        Members m{F.HusbandId.isEmpty() ? -1 : m_lookups.ZnajdzO(F.HusbandId, false),
+                  F.WifeId.isEmpty() ? -1 : m_lookups.ZnajdzO(F.WifeId, false),
+                  yearsSince(F.MarriageDate, F.CivilDate), {}};
         for (const QString &child : childIdParts(F.ChildIds)) {
             if (!child.isEmpty())
-                children.push_back(m_lookups.ZnajdzO(child, false));
+                m.children.push_back(m_lookups.ZnajdzO(child, false));
         }
-        qint32 parents = yearsSince(F.MarriageDate, F.CivilDate);
-        for (qint32 c : children)
+        members.push_back(std::move(m));
+    }
+    auto settle = [&](const Members &m) {
+        qint32 parents = m.wedding;
+        for (qint32 c : m.children)
             parents = std::max(parents, known(c));
         if (parents >= 0) {
-            raise(husband, parents + ParentAge);
-            raise(wife, parents + ParentAge);
+            raise(m.husband, parents + ParentAge);
+            raise(m.wife, parents + ParentAge);
         }
-        raise(husband, known(wife) - SpouseGap);
-        raise(wife, known(husband) - SpouseGap);
-        const qint32 older = std::max(known(husband), known(wife));
-        for (qint32 c : children)
+        raise(m.husband, known(m.wife) - SpouseGap);
+        raise(m.wife, known(m.husband) - SpouseGap);
+        const qint32 older = std::max(known(m.husband), known(m.wife));
+        for (qint32 c : m.children)
             raise(c, older - LastChildAge);
     };
     for (int round = 0; round < 2; ++round) {
-        for (auto f = families.rbegin(); f != families.rend(); ++f)
-            settle(m_tables.BookFamilies[size_t(*f)]);
-        for (qint32 f : families)
-            settle(m_tables.BookFamilies[size_t(f)]);
+        for (auto m = members.rbegin(); m != members.rend(); ++m)
+            settle(*m);
+        for (const Members &m : members)
+            settle(m);
     }
 }
 

@@ -2,11 +2,32 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
 namespace potomnik {
+
+namespace {
+
+// How many characters the RTF escape gives for one code unit; 0 drops it.
+qsizetype rtfLength(char16_t c)
+{
+    if (c >= 128) {
+        char buffer[8];
+        const int value = c >= 32768 ? int(c) - 65536 : int(c);
+        const qsizetype digits = std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer;
+        return 2 + digits + 4; // \u, the number, \'3f
+    }
+    if (c == u'\\' || c == u'{' || c == u'}')
+        return 2;
+    if (c == u'\t')
+        return 5; // "\tab "
+    if (c == u'\n' || c == u'\r')
+        return 6; // "\line "
+    return c >= 32 && c != 127 ? 1 : 0;
+}
+
+} // namespace
 
 QString KodujRTF(const QString &text)
 {
@@ -16,30 +37,45 @@ QString KodujRTF(const QString &text)
     });
     if (plain)
         return text;
-    QString out;
-    out.reserve(text.size() + text.size() / 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+    // Measured first, then written in place: one allocation.
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype size = text.size();
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (in[i] == u'\r' && i + 1 < size && in[i + 1] == u'\n')
+            continue; // CR LF is one break
+        length += rtfLength(in[i]);
+    }
+    QString out(length, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    auto put = [&o](const char *ascii) {
+        while (*ascii)
+            *o++ = char16_t(*ascii++);
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = in[i];
         if (c >= 128) {
-            // "\u", the unit as RTF's signed 16-bit number, "\'3f".
-            char buffer[16] = {'\\', 'u'};
+            char buffer[8];
             const int value = c >= 32768 ? int(c) - 65536 : int(c);
-            char *end = std::to_chars(buffer + 2, buffer + sizeof buffer - 4, value).ptr;
-            std::memcpy(end, "\\'3f", 4);
-            out += QLatin1StringView(buffer, end + 4);
+            const char *end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+            put("\\u");
+            for (const char *d = buffer; d != end; ++d)
+                *o++ = char16_t(*d);
+            put("\\'3f");
         } else if (c == u'\\' || c == u'{' || c == u'}') {
-            out += u'\\';
-            out += QChar(c);
+            *o++ = u'\\';
+            *o++ = c;
         } else if (c == u'\t') {
-            out += u"\\tab "_s;
+            put("\\tab ");
         } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            if (c == u'\r' && i + 1 < size && in[i + 1] == u'\n')
                 ++i;
-            out += u"\\line "_s;
+            put("\\line ");
         } else if (c >= 32 && c != 127) {
-            out += QChar(c);
+            *o++ = c;
         }
     }
+    Q_ASSERT(o == reinterpret_cast<char16_t *>(out.data()) + length);
     return out;
 }
 

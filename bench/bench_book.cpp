@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 using namespace potomnik;
@@ -41,6 +42,14 @@ qint64 statusKilobytes(const char *key)
             return line.mid(qsizetype(qstrlen(key)) + 1).trimmed().split(' ').first().toLongLong();
     }
     return -1;
+}
+
+// Processor time of the whole process (all threads), in seconds.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 // Starts the peak of resident memory again from the present size.
@@ -97,8 +106,10 @@ int main(int argc, char *argv[])
     SilentUserInterface ui;
     QElapsedTimer timer;
     timer.start();
+    double cpu = cpuSeconds();
     const LoadResult loaded = WczytajGedcom(path, g, ui);
     const double loadSeconds = double(timer.nsecsElapsed()) / 1e9;
+    const double loadCpu = cpuSeconds() - cpu;
     if (!loaded.ok) {
         std::fprintf(stderr, "%s\n", qPrintable(loaded.errorReport()));
         return 1;
@@ -117,8 +128,8 @@ int main(int argc, char *argv[])
     } else {
         ancestor = mostDescendants(g, descendants);
     }
-    std::printf("file %s: %zu persons, load %.3f s, resident after load %lld MB\n",
-                qPrintable(path), g.Persons.size() - 1, loadSeconds,
+    std::printf("file %s: %zu persons, load %.3f s (processor %.3f s), resident after load %lld MB\n",
+                qPrintable(path), g.Persons.size() - 1, loadSeconds, loadCpu,
                 static_cast<long long>(loadedRss / 1024));
     std::printf("ancestor %s, %d distinct descendants with the ancestor\n",
                 qPrintable(g.Persons[size_t(ancestor)].Id), descendants);
@@ -151,12 +162,14 @@ int main(int argc, char *argv[])
         const qint64 before = statusKilobytes("VmRSS:");
         BookGenerator generator(g, dictionaries, ui);
         timer.restart();
+        cpu = cpuSeconds();
         const BookResult result = generator.run(request);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        const double runCpu = cpuSeconds() - cpu;
         const qint64 peak = statusKilobytes("VmHWM:");
-        std::printf("%s: %.3f s (%.2f x load), %d persons, %d entries, %d generations, "
-                    "peak %lld MB (%.2f x loaded, %lld MB before the run)%s\n",
-                    qPrintable(format), seconds, seconds / loadSeconds, result.persons,
+        std::printf("%s: %.3f s (%.2f x load; processor %.3f s), %d persons, %d entries, "
+                    "%d generations, peak %lld MB (%.2f x loaded, %lld MB before the run)%s\n",
+                    qPrintable(format), seconds, seconds / loadSeconds, runCpu, result.persons,
                     result.entries, result.generations, static_cast<long long>(peak / 1024),
                     double(peak) / double(loadedRss), static_cast<long long>(before / 1024),
                     result.outcome == BookResult::Outcome::Written ? "" : " FAILED");

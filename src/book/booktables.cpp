@@ -242,6 +242,26 @@ void BookTables::copyDescendants(Genealogy &genealogy, const std::function<void(
     for (qint32 j = 1; j <= q; ++j)
         byGeneration[size_t(BookQueue[size_t(j)].Generation)].push_back(j);
 
+    // Room for every person and family the copying can add, so that the
+    // tables are never moved while they grow: each queue person with, per
+    // family of its own, two spouses, their four parents and their two
+    // families of birth.
+    {
+        QSet<QString> distinct;
+        qint64 families = 0;
+        for (qint32 j = 1; j <= q; ++j) {
+            const BookQueueEntry &e = BookQueue[size_t(j)];
+            if (!distinct.contains(e.Id)) {
+                distinct.insert(e.Id);
+                families += e.FamilyIndices.first() == -1 ? 0 : e.FamilyIndices.size();
+            }
+        }
+        const qint64 persons = std::min<qint64>(qint64(Persons.size()), distinct.size() + 6 * families);
+        BookPersons.reserve(size_t(persons) + 1);
+        BookFamilies.reserve(size_t(std::min<qint64>(qint64(Families.size()),
+                                                     distinct.size() + 3 * families)) + 1);
+    }
+
     auto entryFor = [&](const QString &id) {
         BookQueueEntry e;
         e.Id = id;

@@ -125,10 +125,21 @@ BookNarrative::BookNarrative(BookTables &tables, const Lookups &lookups,
 
 QString BookNarrative::name(qint32 index, qint16 mode, const QString &przypadek) const
 {
+    // A person is named in the same few ways throughout the book (as an
+    // entry's head, a spouse, a parent, an ancestor), so each phrase is made
+    // once.
+    const int caseCode = przypadek == u"D"_s ? 1 : przypadek == u"B"_s ? 2 : 0;
+    const qint64 key = (qint64(index) << 20) | (qint64(quint16(mode)) << 2) | caseCode;
+    const auto it = m_names.constFind(key);
+    if (it != m_names.cend())
+        return *it;
     BookQueueEntry entry;
     entry.PersonIndex = index;
-    return PersonNamePhrase(entry, mode, przypadek, false,
-                            NamePhraseTables{&m_persons, &m_tables.BookPersons}, m_dictionaries);
+    const QString phrase = PersonNamePhrase(entry, mode, przypadek, false,
+                                            NamePhraseTables{&m_persons, &m_tables.BookPersons},
+                                            m_dictionaries);
+    m_names.insert(key, phrase);
+    return phrase;
 }
 
 QString BookNarrative::name(const QString &id, qint16 mode, const QString &przypadek) const
@@ -471,7 +482,8 @@ QString BookNarrative::OpisOsobyRTF(const QString &ID, bool Pelne)
     const PersonRecord &p = m_tables.BookPersons[size_t(index)];
     const QString whose = owner(p);
     auto text = [this](const QString &plain) { return m_format.text(plain); };
-    const QString given = name(index, NameGivenOnly, u"M"_s);
+    // The given names, for the sentences of a spouse's life that name it.
+    auto given = [&] { return name(index, NameGivenOnly, u"M"_s); };
     QString T;
     bool named = false;
 
@@ -514,7 +526,7 @@ QString BookNarrative::OpisOsobyRTF(const QString &ID, bool Pelne)
                     + godparents + u". "_s;
             T += text(rest);
         } else {
-            T += text(given + u' ' + Christened.of(p.Sex))
+            T += text(given() + u' ' + Christened.of(p.Sex))
                 + m_format.sourceMark(p.ChristeningSource);
             QString rest;
             if (hasDate)
@@ -548,7 +560,7 @@ QString BookNarrative::OpisOsobyRTF(const QString &ID, bool Pelne)
         if (named || Pelne) {
             T += text(Died.of(p.Sex));
         } else {
-            T += text(given + u' ' + lowered(Died.of(p.Sex)));
+            T += text(given() + u' ' + lowered(Died.of(p.Sex)));
             named = true;
         }
         T += m_format.sourceMark(p.DeathSource);
@@ -578,7 +590,7 @@ QString BookNarrative::OpisOsobyRTF(const QString &ID, bool Pelne)
         if (named || Pelne)
             T += text(u"Pochówek"_s) + m_format.sourceMark(p.BurialSource) + text(u": "_s);
         else
-            T += text(given + u' ' + Buried.of(p.Sex)) + m_format.sourceMark(p.BurialSource)
+            T += text(given() + u' ' + Buried.of(p.Sex)) + m_format.sourceMark(p.BurialSource)
                 + text(u" w miejscowości "_s);
         T += text(p.BurialPlace + u'.');
         if (m_settings.Notatki && !trimSpaces(p.BurialNote).isEmpty())

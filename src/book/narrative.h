@@ -130,6 +130,8 @@ private:
     // Pages with an anchor of each person, in the order written.
     QHash<QString, QList<qint32>> m_anchors;
     bool m_planned = false;
+    // The name phrases made so far, by person, mode and case.
+    mutable QHash<qint64, QString> m_names;
     // At least how many years ago each book person was born; -1 unknown.
     std::vector<qint32> m_bornYearsAgo;
     // The line of ancestors of each person asked for (data without cycles).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -9,73 +10,76 @@ namespace potomnik {
 
 namespace {
 
-// How many characters the RTF escape gives for one code unit; 0 drops it.
-qsizetype rtfLength(char16_t c)
+// Whether a code unit of RTF text goes out as it is.
+constexpr bool plainRtf(char16_t u)
 {
+    return u >= 32 && u < 127 && u != u'\\' && u != u'{' && u != u'}';
+}
+
+// The RTF escape of one code unit that is not plain, into out; the number of
+// characters written (at most 12).
+qsizetype escapeRtf(char16_t c, char16_t *out)
+{
+    char ascii[16];
+    char *end = ascii;
     if (c >= 128) {
-        char buffer[8];
         const int value = c >= 32768 ? int(c) - 65536 : int(c);
-        const qsizetype digits = std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer;
-        return 2 + digits + 4; // \u, the number, \'3f
+        *end++ = '\\';
+        *end++ = 'u';
+        end = std::to_chars(end, ascii + sizeof ascii, value).ptr;
+        for (const char *tail = "\\'3f"; *tail; ++tail)
+            *end++ = *tail;
+    } else if (c == u'\\' || c == u'{' || c == u'}') {
+        *end++ = '\\';
+        *end++ = char(c);
+    } else if (c == u'\t') {
+        for (const char *word = "\\tab "; *word; ++word)
+            *end++ = *word;
+    } else if (c == u'\r' || c == u'\n') {
+        for (const char *word = "\\line "; *word; ++word)
+            *end++ = *word;
     }
-    if (c == u'\\' || c == u'{' || c == u'}')
-        return 2;
-    if (c == u'\t')
-        return 5; // "\tab "
-    if (c == u'\n' || c == u'\r')
-        return 6; // "\line "
-    return c >= 32 && c != 127 ? 1 : 0;
+    // Other control characters are dropped.
+    for (const char *a = ascii; a != end; ++a)
+        *out++ = char16_t(*a);
+    return end - ascii;
 }
 
 } // namespace
 
 QString KodujRTF(const QString &text)
 {
-    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u >= 32 && u < 127 && u != u'\\' && u != u'{' && u != u'}';
-    });
-    if (plain)
-        return text;
-    // Measured first, then written in place: one allocation.
     const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype size = text.size();
-    qsizetype length = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (in[i] == u'\r' && i + 1 < size && in[i + 1] == u'\n')
-            continue; // CR LF is one break
-        length += rtfLength(in[i]);
+    qsizetype first = 0;
+    while (first < size && plainRtf(in[first]))
+        ++first;
+    if (first == size)
+        return text;
+    // Runs of plain characters are copied whole; room for the longest escape
+    // of each other unit, the text cut to its length at the end.
+    qsizetype special = 0;
+    for (qsizetype i = first; i < size; ++i)
+        special += plainRtf(in[i]) ? 0 : 1;
+    QString out(size + 11 * special, Qt::Uninitialized);
+    char16_t *begin = reinterpret_cast<char16_t *>(out.data());
+    char16_t *o = begin;
+    qsizetype i = 0;
+    while (i < size) {
+        qsizetype run = i;
+        while (run < size && plainRtf(in[run]))
+            ++run;
+        std::memcpy(o, in + i, size_t(run - i) * sizeof(char16_t));
+        o += run - i;
+        if (run == size)
+            break;
+        const char16_t c = in[run];
+        i = run + 1;
+        if (c == u'\r' && i < size && in[i] == u'\n')
+            ++i; // CR LF is one break
+        o += escapeRtf(c, o);
     }
-    QString out(length, Qt::Uninitialized);
-    char16_t *o = reinterpret_cast<char16_t *>(out.data());
-    auto put = [&o](const char *ascii) {
-        while (*ascii)
-            *o++ = char16_t(*ascii++);
-    };
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = in[i];
-        if (c >= 128) {
-            char buffer[8];
-            const int value = c >= 32768 ? int(c) - 65536 : int(c);
-            const char *end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-            put("\\u");
-            for (const char *d = buffer; d != end; ++d)
-                *o++ = char16_t(*d);
-            put("\\'3f");
-        } else if (c == u'\\' || c == u'{' || c == u'}') {
-            *o++ = u'\\';
-            *o++ = c;
-        } else if (c == u'\t') {
-            put("\\tab ");
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < size && in[i + 1] == u'\n')
-                ++i;
-            put("\\line ");
-        } else if (c >= 32 && c != 127) {
-            *o++ = c;
-        }
-    }
-    Q_ASSERT(o == reinterpret_cast<char16_t *>(out.data()) + length);
+    out.truncate(o - begin);
     return out;
 }
 

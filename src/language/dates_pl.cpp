@@ -163,12 +163,18 @@ QString checkedPhrase(const std::optional<DateParts> &date, QStringView shown, i
 
 std::optional<DateParts> readDateText(QStringView text)
 {
-    const QList<QStringView> parts = text.trimmed().split(u'-');
-    if (parts.size() > 3 || !std::all_of(parts.begin(), parts.end(), isDigits))
-        return std::nullopt;
+    // Up to three parts between "-", without a list: dates are read for
+    // every person of a book.
+    std::array<QStringView, 3> parts;
+    qsizetype count = 0;
+    for (QStringView part : text.trimmed().tokenize(u'-')) {
+        if (count == 3 || !isDigits(part))
+            return std::nullopt;
+        parts[size_t(count++)] = part;
+    }
 
     DateParts d;
-    if (parts.size() == 1) {
+    if (count == 1) {
         d.form = DateParts::Form::Year;
         d.yearText = parts[0].toString();
         d.year = parts[0].toInt(); // 0 when too large
@@ -177,10 +183,10 @@ std::optional<DateParts> readDateText(QStringView text)
 
     // Values that do not fit an int become 0 and make the date invalid.
     std::array<int, 3> n{};
-    for (qsizetype i = 0; i < parts.size(); ++i)
-        n[size_t(i)] = parts[i].toInt();
+    for (qsizetype i = 0; i < count; ++i)
+        n[size_t(i)] = parts[size_t(i)].toInt();
 
-    if (parts.size() == 2) {
+    if (count == 2) {
         if (parts[0].size() <= 2 && isMonthDay(n[0], n[1])) {
             d.form = DateParts::Form::MonthDay;
             d.month = n[0];

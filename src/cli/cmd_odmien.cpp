@@ -1,12 +1,12 @@
 // potomnik-cli odmien: one person's name as the family book writes it.
 
 #include "cli/commands.h"
+#include "cli/options.h"
 
 #include "app/programfolder.h"
 #include "language/declension.h"
 #include "language/namephrase.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -37,12 +37,6 @@ const char *const odmienUsage =
     "                          imion, wbudowana reguła nazwisk, lista wyjątków\n"
     "                          albo reguła odmiany\n"
     "  -h, --help              ta pomoc\n";
-
-int usageError(Streams io, const QString &message)
-{
-    io.err << message << "\nPomoc: potomnik-cli odmien --help\n";
-    return ExitUsage;
-}
 
 QString quoted(const QString &s)
 {
@@ -111,48 +105,35 @@ void printSources(QTextStream &out, const std::vector<NamePhrasePart> &parts, bo
 
 int cmdOdmien(const QStringList &args, Streams io)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
-    const QCommandLineOption plec(u"plec"_s, QString(), u"M|F"_s);
-    const QCommandLineOption przypadek(u"przypadek"_s, QString(), u"M|D|B"_s, u"M"_s);
-    const QCommandLineOption tryb(u"tryb"_s, QString(), u"1|2|3"_s, u"1"_s);
-    const QCommandLineOption drugie(u"drugie-nazwisko"_s, QString(), u"X"_s);
-    const QCommandLineOption herb(u"herb"_s, QString(), u"X"_s);
-    const QCommandLineOption slowniki(u"slowniki"_s, QString(), u"KATALOG"_s);
-    const QCommandLineOption zrodlo(u"zrodlo"_s);
-    parser.addOptions({help, plec, przypadek, tryb, drugie, herb, slowniki, zrodlo});
+    CommandOptions options(u"odmien"_s, QString::fromUtf8(odmienUsage));
+    const QCommandLineOption plec = options.add({u"plec"_s}, u"M|F"_s);
+    const QCommandLineOption przypadek = options.add({u"przypadek"_s}, u"M|D|B"_s, u"M"_s);
+    const QCommandLineOption tryb = options.add({u"tryb"_s}, u"1|2|3"_s, u"1"_s);
+    const QCommandLineOption drugie = options.add({u"drugie-nazwisko"_s}, u"X"_s);
+    const QCommandLineOption herb = options.add({u"herb"_s}, u"X"_s);
+    const QCommandLineOption slowniki = options.add({u"slowniki"_s}, u"KATALOG"_s);
+    const QCommandLineOption zrodlo = options.add({u"zrodlo"_s});
+    if (const std::optional<int> exit = options.parse(args, io, 0, 1000))
+        return *exit;
+    auto usageError = [&](Streams, const QString &message) { return options.usageError(io, message); };
 
-    if (!parser.parse(QStringList{u"potomnik-cli odmien"_s} + args)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty())
-            return usageError(io, u"Nieznana opcja: "_s
-                                      + (unknown.first().size() == 1 ? u"-"_s : u"--"_s)
-                                      + unknown.first());
-        return usageError(io, u"Błędne opcje polecenia odmien (brak wartości opcji?)."_s);
-    }
-    if (parser.isSet(help)) {
-        io.out << QString::fromUtf8(odmienUsage);
-        return ExitOk;
-    }
-
-    const QStringList positional = parser.positionalArguments();
+    const QStringList positional = options.arguments();
     if (positional.isEmpty() || positional.size() > 2)
         return usageError(io, u"Podaj imiona i najwyżej jedno nazwisko."_s);
 
-    const QString sex = parser.value(plec).toUpper();
-    if (parser.isSet(plec) && sex != u"M"_s && sex != u"F"_s)
-        return usageError(io, u"Płeć musi być M albo F: "_s + parser.value(plec));
-    const QString caseCode = parser.value(przypadek).toUpper();
+    const QString sex = options.value(plec).toUpper();
+    if (options.isSet(plec) && sex != u"M"_s && sex != u"F"_s)
+        return usageError(io, u"Płeć musi być M albo F: "_s + options.value(plec));
+    const QString caseCode = options.value(przypadek).toUpper();
     if (caseCode != u"M"_s && caseCode != u"D"_s && caseCode != u"B"_s)
-        return usageError(io, u"Przypadek musi być M, D albo B: "_s + parser.value(przypadek));
-    const QString modeText = parser.value(tryb);
+        return usageError(io, u"Przypadek musi być M, D albo B: "_s + options.value(przypadek));
+    const QString modeText = options.value(tryb);
     if (modeText != u"1"_s && modeText != u"2"_s && modeText != u"3"_s)
         return usageError(io, u"Tryb musi być 1, 2 albo 3: "_s + modeText);
 
     ProgramFolder folder = ProgramFolder::detect();
-    if (parser.isSet(slowniki)) {
-        const QString dir = parser.value(slowniki);
+    if (options.isSet(slowniki)) {
+        const QString dir = options.value(slowniki);
         if (!QDir(dir).exists())
             return usageError(io, u"Nie ma katalogu słowników: "_s + dir);
         folder = ProgramFolder(dir);
@@ -167,8 +148,8 @@ int cmdOdmien(const QStringList &args, Streams io)
     person.FirstName = space < 0 ? givenNames : givenNames.left(space);
     person.OtherNames = space < 0 ? QString() : givenNames.mid(space + 1);
     person.Surname = positional.value(1);
-    person.SecondSurname = parser.value(drugie);
-    person.CoatOfArms = parser.value(herb);
+    person.SecondSurname = options.value(drugie);
+    person.CoatOfArms = options.value(herb);
     person.Sex = sex;
     const std::vector<PersonRecord> loaded(1);
     const std::vector<PersonRecord> book{PersonRecord{}, person};
@@ -178,9 +159,9 @@ int cmdOdmien(const QStringList &args, Streams io)
     std::vector<NamePhrasePart> parts;
     io.out << PersonNamePhrase(entry, qint16(modeText.toShort()), caseCode, false,
                                NamePhraseTables{&loaded, &book}, dictionaries,
-                               parser.isSet(zrodlo) ? &parts : nullptr)
+                               options.isSet(zrodlo) ? &parts : nullptr)
            << '\n';
-    if (parser.isSet(zrodlo))
+    if (options.isSet(zrodlo))
         printSources(io.out, parts, !sex.isEmpty());
     return ExitOk;
 }

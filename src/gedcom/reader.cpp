@@ -1152,6 +1152,11 @@ std::exception_ptr mainPass(Genealogy &g, const DecodedGedcom &decoded,
     });
 
     size_t last = 0; // the last chunk whose records count
+    // The given-name count at the end of the chunks handled so far. A chunk
+    // without a NAME split of its own hands on the count it began with, which
+    // for a chunk read without the one before is not known: the count then
+    // stays the one of the chunks before it.
+    int givenNameParts = outputs[0].givenNamePartsAtEnd;
     for (size_t k = 1; k < chunks.size() && !outputs[k - 1].failure; ++k) {
         last = k;
         if (outputs[k].needsEarlierNames && !outputs[k].failure) {
@@ -1160,11 +1165,15 @@ std::exception_ptr mainPass(Genealogy &g, const DecodedGedcom &decoded,
             for (qsizetype i = 0; i < outputs[k].familiesMade; ++i)
                 g.Families[size_t(chunks[k].familyBase + i)] = FamilyRecord{};
             outputs[k] = ChunkOutput{};
-            read(k, outputs[k - 1].givenNamePartsAtEnd, &ui);
+            read(k, givenNameParts, &ui);
+            if (outputs[k].needsEarlierNames)
+                throw std::logic_error("a chunk read again stopped again");
         } else {
             for (qsizetype index : outputs[k].progressLines)
                 showLoadingProgress(ui, index, lineCount);
         }
+        if (outputs[k].givenNamePartsAtEnd != UnknownGivenNames)
+            givenNameParts = outputs[k].givenNamePartsAtEnd;
     }
 
     g.Persons.resize(size_t(chunks[last].personBase + outputs[last].personsMade));

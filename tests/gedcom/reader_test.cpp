@@ -632,6 +632,28 @@ TEST(ReaderThreads, SameTablesAndProgressAsOneThread)
     expectSameReading(QByteArray(text).replace("\n", "\r\n"));
 }
 
+TEST(ReaderThreads, GivenNameCountCrossesRunsWithoutNames)
+{
+    // The count left by I1 decides I2's NAME of spaces; between them lie
+    // enough records without a NAME to fill whole runs of other threads.
+    QByteArray text = "0 HEAD\n0 @I1@ INDI\n1 NAME Anna\n";
+    for (int i = 1; i <= 300; ++i)
+        text += "0 @S" + QByteArray::number(i) + "@ SOUR\n1 TITL Księga\n";
+    text += "0 @I2@ INDI\n1 NAME    \n2 GIVN Ewa\n1 SEX F\n"
+            "0 @F1@ FAM\n1 WIFE @I2@\n0 @S301@ SOUR\n0 @I3@ INDI\n0 TRLR\n";
+    for (int threads : {1, 2, 3, 5}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        const Reading r = readWith(text, threads);
+        ASSERT_TRUE(r.result.ok) << r.result.errorReport().toStdString();
+        ASSERT_EQ(r.g.Persons.size(), 4u);
+        EXPECT_TRUE(r.g.Persons[2].FirstName.isEmpty()); // the GIVN line is skipped
+        EXPECT_EQ(r.g.Persons[2].Sex, u"F"_s);
+        EXPECT_EQ(r.g.Families.size(), 2u);
+        EXPECT_EQ(r.g.Sources.size(), 302u);
+    }
+    expectSameReading(text);
+}
+
 TEST(ReaderThreads, RealFilesReadAlike)
 {
     POTOMNIK_REQUIRE_REAL_FILES();

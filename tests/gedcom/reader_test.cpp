@@ -354,25 +354,51 @@ TEST(Decoding, SeparatorIsChosenByWhatOccurs)
 TEST(Decoding, HeaderChoosesTheEncoding)
 {
     const QByteArray polish = "\xb9\xe6\xea\xb3\xf1\xf3\x9c\x9f\xbf"; // ąćęłńóśźż in Windows-1250
+    const QByteArray polishUtf8 = "ąćęłńóśźż";
     struct Case {
         QByteArray header;
+        QByteArray body;
         GedcomEncoding encoding;
+        bool lettersRead; // the body's letters come out as ąćęłńóśźż
     } cases[] = {
-        {"0 HEAD\n1 SOUR X\n1 CHAR UTF-8\n", GedcomEncoding::Utf8},
-        {"0 HEAD\n1 SOUR X\n", GedcomEncoding::Utf8},
-        {"0 HEAD\n1 CHAR ansel\n1 SOUR X\n", GedcomEncoding::Ansel},
-        {"0 HEAD\n1 SOUR X\n1 CHAR UTF8\n", GedcomEncoding::Cp1250},
-        {"0 HEAD\n1 SOUR X\n1 CHAR ANSI\n", GedcomEncoding::Cp1250},
-        {"0 HEAD \n1 SOUR Y\n1 CHAR ANSI\n", GedcomEncoding::Utf8}, // the scan ends at once
+        {"0 HEAD\n1 SOUR X\n1 CHAR UTF-8\n", polishUtf8, GedcomEncoding::Utf8, true},
+        {"0 HEAD\n1 SOUR X\n", polishUtf8, GedcomEncoding::Utf8, true},
+        {"0 HEAD\n1 CHAR ansel\n1 SOUR X\n", polish, GedcomEncoding::Ansel, false},
+        {"0 HEAD\n1 SOUR X\n1 CHAR UTF8\n", polish, GedcomEncoding::Cp1250, true},
+        {"0 HEAD\n1 SOUR X\n1 CHAR ANSI\n", polish, GedcomEncoding::Cp1250, true},
+        {"0 HEAD \n1 SOUR Y\n1 CHAR ANSI\n", polish, GedcomEncoding::Utf8, false}, // the scan ends at once
+        // UTF8 and UNICODE name UTF-8 when the bytes are UTF-8 beyond ASCII;
+        // the scan then goes on as after UTF-8.
+        {"0 HEAD\n1 SOUR X\n1 CHAR UTF8\n", polishUtf8, GedcomEncoding::Utf8, true},
+        {"0 HEAD\n1 CHAR Unicode\n1 SOUR X\n", polishUtf8, GedcomEncoding::Utf8, true},
+        {"0 HEAD\n1 SOUR X\n1 CHAR UNICODE\n", polish, GedcomEncoding::Cp1250, true},
+        {"0 HEAD\n1 SOUR X\n1 CHAR UTF8\n", polish + polishUtf8, GedcomEncoding::Cp1250, false},
+        {"0 HEAD\n1 SOUR X\n1 CHAR UTF8\n", "zazolc", GedcomEncoding::Cp1250, false},
+        {"0 HEAD\n1 SOUR X\n1 CHAR ANSI\n", polishUtf8, GedcomEncoding::Cp1250, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.header.toStdString());
-        const DecodedGedcom d = decodeGedcom(c.header + "0 @I1@ INDI\n1 NOTE " + polish + "\n");
+        SCOPED_TRACE(c.header.toStdString() + " with " + c.body.toStdString());
+        const DecodedGedcom d = decodeGedcom(c.header + "0 @I1@ INDI\n1 NOTE " + c.body + "\n");
         EXPECT_EQ(d.encoding, c.encoding);
         EXPECT_EQ(d.sourceSystem, c.encoding == GedcomEncoding::Utf8 && c.header.contains("HEAD ")
                                       ? QString() : u"X"_s);
-        if (c.encoding == GedcomEncoding::Cp1250)
-            EXPECT_TRUE(d.text.endsWith("ąćęłńóśźż\n"));
+        EXPECT_EQ(d.text.endsWith(polishUtf8 + "\n"), c.lettersRead);
+    }
+}
+
+TEST(Decoding, NamesOfAFileThatDeclaresUtf8WithoutHyphen)
+{
+    for (const char *charset : {"UTF8", "UNICODE"}) {
+        SCOPED_TRACE(charset);
+        LoadResult r;
+        const Genealogy g = read((std::string("0 HEAD\n1 CHAR ") + charset
+                                  + "\n1 SOUR PROGRAM\n0 @I1@ INDI\n1 NAME Łucja /Żółkiewska/\n0 TRLR\n")
+                                     .c_str(),
+                                 &r);
+        EXPECT_EQ(encodingName(r.encoding), u"UTF-8"_s);
+        EXPECT_EQ(r.sourceSystem, u"PROGRAM"_s);
+        EXPECT_EQ(only(g).FirstName, q("Łucja"));
+        EXPECT_EQ(only(g).Surname, q("Żółkiewska"));
     }
 }
 

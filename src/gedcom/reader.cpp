@@ -181,6 +181,8 @@ struct Chunk {
     qsizetype firstLine = 0;
     qsizetype persons = 0;  // person records it creates
     qsizetype families = 0; // family records it creates
+    qsizetype others = 0;   // records of other kinds, read or not
+    bool header = false;    // whether it holds a level-0 HEAD line
     qsizetype personBase = 0; // index of its first person in Persons
     qsizetype familyBase = 0;
 };
@@ -916,7 +918,7 @@ void linkPersons(Genealogy &g, const SourceTexts &sources, size_t threads)
     });
 }
 
-enum class LevelZero { None, Other, Person, Family };
+enum class LevelZero { None, Other, Header, Person, Family, OtherRecord };
 
 // What a line does when the main pass handles it at level 0.
 LevelZero levelZeroKind(QByteArrayView line)
@@ -931,6 +933,13 @@ LevelZero levelZeroKind(QByteArrayView line)
         return LevelZero::Person;
     if (s.parts == 3 && is(s.value, "FAM"))
         return LevelZero::Family;
+    // Records the reader keeps, and any other record with a cross-reference
+    // id (notes, submitters, repositories).
+    const bool crossReference = s.tag.size() >= 2 && s.tag.front() == '@' && s.tag.back() == '@';
+    if (s.parts == 3 && (crossReference || pathTree().recordNode(s.value) != NoNode))
+        return LevelZero::OtherRecord;
+    if (s.parts == 2 && s.tag.size() == 4 && qstrnicmp(s.tag.data(), "HEAD", 4) == 0)
+        return LevelZero::Header;
     return LevelZero::Other;
 }
 
@@ -1046,6 +1055,12 @@ std::vector<Chunk> planChunks(const DecodedGedcom &d, int wanted, qsizetype &lin
                 break;
             case LevelZero::Family:
                 ++chunk.families;
+                break;
+            case LevelZero::OtherRecord:
+                ++chunk.others;
+                break;
+            case LevelZero::Header:
+                chunk.header = true;
                 break;
             default:
                 break;
@@ -1193,9 +1208,20 @@ std::exception_ptr mainPass(Genealogy &g, const DecodedGedcom &decoded,
     return outputs[last].failure;
 }
 
+// Whether the text has a level-0 HEAD line or a record: without either it
+// is no GEDCOM file (an empty file, a picture or a document chosen by mistake).
+bool looksLikeGedcom(const std::vector<Chunk> &chunks)
+{
+    return std::any_of(chunks.begin(), chunks.end(), [](const Chunk &c) {
+        return c.header || c.persons > 0 || c.families > 0 || c.others > 0;
+    });
+}
+
 // Reads the file's bytes, which it lets go of as soon as the lines are read.
+// The file's name, when there is one, goes into the message of a file that is
+// no GEDCOM file.
 LoadResult readDecoded(QByteArray bytes, Genealogy &g, UserInterface &ui,
-                       const ReadingOptions &options, LoadResult result)
+                       const ReadingOptions &options, LoadResult result, const QString &fileName)
 {
     int step = StepDecode;
     try {
@@ -1204,6 +1230,17 @@ LoadResult readDecoded(QByteArray bytes, Genealogy &g, UserInterface &ui,
         result.sourceSystem = decoded.sourceSystem;
         const std::vector<Chunk> chunks =
             planChunks(decoded, threadsFor(decoded.text.size(), options), result.lineCount);
+        if (!looksLikeGedcom(chunks)) {
+            // The tables of the file loaded before stay as they are.
+            result.ok = false;
+            result.errorNumber = ErrorNotGedcom;
+            result.errorDescription =
+                (fileName.isEmpty() ? u"Dane nie są plikiem GEDCOM"_s
+                                    : u"Plik '"_s + fileName + u"' nie jest plikiem GEDCOM"_s)
+                + u": nie ma w nim nagłówka HEAD ani żadnego rekordu"_s;
+            result.step = step;
+            return result;
+        }
 
         step = StepReset;
         g.reset();
@@ -1257,7 +1294,7 @@ LoadResult readGedcomBytes(const QByteArray &bytes, Genealogy &g, UserInterface 
 {
     LoadResult result;
     result.fileLength = bytes.size();
-    return readDecoded(bytes, g, ui, options, result);
+    return readDecoded(bytes, g, ui, options, result, QString());
 }
 
 LoadResult WczytajGedcom(const QString &path, Genealogy &g, UserInterface &ui, const LogFile *log,
@@ -1304,7 +1341,7 @@ LoadResult WczytajGedcom(const QString &path, Genealogy &g, UserInterface &ui, c
         return fail(ErrorOutOfMemory, u"Za mało pamięci"_s, StepRead);
     }
 
-    result = readDecoded(std::move(bytes), g, ui, options, result);
+    result = readDecoded(std::move(bytes), g, ui, options, result, info.fileName());
     if (!result.ok)
         return fail(result.errorNumber, result.errorDescription, result.step);
     ui.PokazPostep(100.0f, u"Plik '"_s + info.fileName() + u"' załadowano z powodzeniem"_s, false);

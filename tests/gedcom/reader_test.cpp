@@ -427,15 +427,17 @@ TEST(Decoding, ByteOrderMarks)
     }
 }
 
-TEST(Decoding, EmptyFileGivesEmptyTables)
+TEST(Decoding, EmptyFileIsNoGedcomFileAndKeepsTheTables)
 {
     Genealogy g;
     g.Persons.emplace_back().Id = u"old"_s;
     SilentUserInterface ui;
     const LoadResult r = readGedcomBytes({}, g, ui);
-    EXPECT_TRUE(r.ok);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, ErrorNotGedcom);
     EXPECT_EQ(r.lineCount, 0);
-    EXPECT_EQ(g.Persons.size(), 1u);
+    ASSERT_EQ(g.Persons.size(), 2u);
+    EXPECT_EQ(g.Persons[1].Id, u"old"_s);
 }
 
 // ---------------------------------------------------------------------------
@@ -491,6 +493,70 @@ TEST(Load, MissingFileReportsAndKeepsTheTables)
     EXPECT_EQ(g.Persons.size(), 2u);
 
     EXPECT_FALSE(WczytajGedcom(dir.path(), g, ui, nullptr).ok); // a folder is no file
+}
+
+TEST(Load, FileThatIsNoGedcomFileReportsAndKeepsTheTables)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"pusty.ged", {}},
+        {"zdjecie.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 20)},
+        {"zdjecie.jpg", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01", 18)},
+        {"list.txt", "Drogi Janie,\r\n\r\nprzesyłam 0 zdjęć i drzewo rodziny.\r\n"},
+        {"wiersze.ged", "1 NAME Jan /Kowalski/\n2 GIVN Jan\n0 TRLR\n0 Kowalski Jan\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeFile(dir, QString::fromUtf8(c.name), c.bytes);
+        Genealogy g;
+        g.Persons.emplace_back().Id = u"I1"_s;
+        g.Families.emplace_back().Id = u"F1"_s;
+        RecordingUserInterface ui;
+        const LoadResult r = WczytajGedcom(path, g, ui, nullptr);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorNumber, ErrorNotGedcom);
+        EXPECT_TRUE(r.errorReport().contains(u"Plik '"_s + QString::fromUtf8(c.name)
+                                             + u"' nie jest plikiem GEDCOM"_s))
+            << r.errorReport().toStdString();
+        EXPECT_TRUE(r.errorReport().endsWith(u"\r\nNumer linii: "_s + QString::number(StepDecode)));
+        EXPECT_EQ(ui.progress.back().text, q("Wystąpił błąd wczytywania danych"));
+        ASSERT_EQ(g.Persons.size(), 2u);
+        EXPECT_EQ(g.Persons[1].Id, u"I1"_s);
+        ASSERT_EQ(g.Families.size(), 2u);
+    }
+}
+
+TEST(Load, AHeaderOrOneRecordMakesAGedcomFile)
+{
+    for (const char *text : {"0 HEAD\n0 TRLR\n", "0 head \n", "00 HEAD", "0 @I1@ INDI\n",
+                             "0 @S1@ SOUR\n", "0 @N1@ NOTE\n1 CONC x\n", "0 X OBJE\n"}) {
+        SCOPED_TRACE(text);
+        Genealogy g;
+        g.Persons.emplace_back().Id = u"old"_s;
+        SilentUserInterface ui;
+        const LoadResult r = readGedcomBytes(text, g, ui);
+        EXPECT_TRUE(r.ok) << r.errorReport().toStdString();
+        EXPECT_LE(g.Persons.size(), 2u); // the tables were read anew
+        EXPECT_NE(g.Persons.back().Id, u"old"_s);
+    }
+}
+
+TEST(Load, PicturesAndTextsBesideRealFilesAreNoGedcomFiles)
+{
+    POTOMNIK_REQUIRE_REAL_FILES();
+    for (const char *path : {"torture/ImgFile.GIF", "torture/ImgFile.PNG", "torture/ImgFile.BMP",
+                             "torture/ImgFile.TIF", "torture/ImgFile.JPG", "torture/README.txt",
+                             "kennedy/photos/Rose-kennedy.jpg"}) {
+        SCOPED_TRACE(path);
+        Genealogy g;
+        SilentUserInterface ui;
+        const LoadResult r = WczytajGedcom(realFile(q(path)), g, ui, nullptr);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorNumber, ErrorNotGedcom);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -724,7 +790,10 @@ TEST(ReaderThreads, CountsBeforeReadingMatchTheReading)
     for (const char *sep : {"\n", "\r\n", "\r"}) {
         for (int tail = 0; tail < 3; ++tail) {
             QByteArray text = QByteArray(records).replace("\n", sep);
-            text.replace("NAME A", "NAME A\n\r\n\r0 @I7@ INDI"); // stray line ends inside lines
+            // Stray line ends inside lines. The CR LF among them then ends the
+            // lines, so records joined by LF or CR alone run into one line; the
+            // HEAD line keeps such a text a GEDCOM file.
+            text.replace("NAME A", "NAME A\n\r\n0 HEAD\r\n\r0 @I7@ INDI");
             for (int i = 0; i < 40; ++i)
                 text += QByteArray(records).replace("\n", sep);
             if (tail == 1)

@@ -1,5 +1,6 @@
 #include "gedcom/ansel.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace potomnik {
@@ -124,6 +125,13 @@ constexpr char16_t MacronBelow = 0x0331;
 constexpr char16_t FirstLeftOut = 0x022A;
 constexpr char16_t LastLeftOut = 0x0231;
 
+// Whether marks may follow the character: anything but a control character
+// (a line end above all, which must stay where it is).
+bool carriesMarks(char16_t c)
+{
+    return !(c < 0x20 || (c >= 0x7F && c < 0xA0));
+}
+
 char16_t markOf(int byte)
 {
     return Marks[byte - FirstMarkByte];
@@ -239,6 +247,7 @@ QString AnselTable::decode(QByteArrayView bytes) const
 {
     const auto *p = reinterpret_cast<const quint8 *>(bytes.data());
     const qsizetype n = bytes.size();
+    // Each character stands for at least one byte.
     QString text(n, Qt::Uninitialized);
     QChar *const begin = text.data();
     QChar *out = begin;
@@ -266,6 +275,29 @@ QString AnselTable::decode(QByteArrayView bytes) const
                 i += 2;
                 continue;
             }
+        }
+        if (mark < unsigned(MarkCount)) {
+            // A mark without a row for its letter: Unicode wants the letter
+            // first, then its marks in the file's order, composed where
+            // Unicode has a precomposed character.
+            qsizetype end = i + 1; // the byte after the marks
+            while (end < n && p[end] - unsigned(FirstMark) < unsigned(MarkCount))
+                ++end;
+            if (end == n || !carriesMarks(m_single[p[end]])) {
+                // No letter follows (the end of the text, a line end): the
+                // marks stay where they are.
+                for (; i < end; ++i)
+                    *out++ = QChar(m_single[p[i]]);
+                continue;
+            }
+            QString letter = QChar(m_single[p[end]]);
+            for (qsizetype k = i; k < end; ++k)
+                letter += QChar(m_single[p[k]]);
+            const QString composed = letter.normalized(QString::NormalizationForm_C);
+            const QString &written = composed.size() <= letter.size() ? composed : letter;
+            out = std::copy(written.cbegin(), written.cend(), out);
+            i = end + 1;
+            continue;
         }
         *out++ = QChar(m_single[b]);
         ++i;

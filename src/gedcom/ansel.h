@@ -1,10 +1,13 @@
 // ANSEL, the 8-bit character set of older GEDCOM files (ANSI Z39.47 with the
 // GEDCOM additions), decoded to Unicode.
 //
-// ANSEL writes a combining mark BEFORE its base letter. Marks followed by a base
-// letter that Unicode has as one precomposed character are decoded to that
-// character (one mark or two marks); any other mark is passed on as its Unicode
-// combining character, still in front of the letter.
+// ANSEL writes a combining mark BEFORE its base letter, Unicode after it. A mark
+// (or two) followed by a letter that the table has a row for is decoded to the
+// row's precomposed character. A mark without a row for its letter goes behind
+// the letter together with the marks that follow it, in the file's order, and
+// the letter with its marks is composed where Unicode has a precomposed
+// character. Marks that no letter follows (at the end of the text, before a
+// line end or another control character) stay where they are.
 #pragma once
 
 #include <QByteArrayView>
@@ -47,7 +50,8 @@ public:
 
     // At each position the longest row that matches gives its character; a byte
     // without a row gives the character of the same code (U+0000 to U+00FF), so
-    // control characters such as CR, LF and TAB pass through.
+    // control characters such as CR, LF and TAB pass through. Marks without a
+    // row for their letter follow it (see above).
     QString decode(QByteArrayView bytes) const;
 
 private:

@@ -6,16 +6,13 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace potomnik {
-
-namespace {
-
-} // namespace
 
 qsizetype findSeparator(QByteArrayView text, QByteArrayView sep, qsizetype from)
 {
@@ -70,6 +67,14 @@ bool hasUtf8Bom(QByteArrayView bytes)
 QByteArrayView withoutUtf8Bom(QByteArrayView bytes)
 {
     return hasUtf8Bom(bytes) ? bytes.sliced(3) : bytes;
+}
+
+// Whether the bytes are valid UTF-8 with at least one character beyond ASCII.
+bool isMultiByteUtf8(QByteArrayView bytes)
+{
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return uchar(c) < 0x80; });
+    return !ascii && bytes.isValidUtf8();
 }
 
 } // namespace
@@ -198,6 +203,11 @@ DecodedGedcom decodeGedcom(const QByteArray &bytes)
         } else if (tag == "CHAR" && !utf16le && !utf16be) {
             const QString charset = QString::fromUtf8(rest).toUpper();
             if (charset == u"UTF-8"_s)
+                continue;
+            // Programs that write "UTF8" or "UNICODE" mostly mean UTF-8: read
+            // as the code page, every letter of such a file would turn into
+            // two wrong ones. Only bytes that are UTF-8 are taken so.
+            if ((charset == u"UTF8"_s || charset == u"UNICODE"_s) && isMultiByteUtf8(bytes))
                 continue;
             const bool ansel = charset == u"ANSEL"_s;
             const QByteArrayView body = withoutUtf8Bom(bytes);

@@ -1,8 +1,9 @@
 // Turning the bytes of a GEDCOM file into text and lines.
 //
 // The file is read whole. Its encoding is decided by the header's CHAR line
-// (UTF-8, ANSEL, or else the Polish Windows code page) or, before anything else,
-// by a UTF-16 byte order mark. Whatever the encoding, the text is handed on as
+// (UTF-8, ANSEL, or else the Polish Windows code page; UTF8 and UNICODE count as
+// UTF-8 when the bytes are UTF-8 beyond ASCII) or, before anything else, by a
+// UTF-16 byte order mark. Whatever the encoding, the text is handed on as
 // UTF-8 bytes: the reader splits and compares ASCII levels and tags on them and
 // decodes only the values it stores.
 #pragma once

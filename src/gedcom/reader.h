@@ -12,7 +12,8 @@ class LogFile;
 class UserInterface;
 
 // How a load went. A failed load leaves in the tables what was read before the
-// failure, without the linking of records.
+// failure, without the linking of records; a file that is no GEDCOM file
+// leaves the tables of the load before.
 struct LoadResult {
     bool ok = true;
     int errorNumber = 0;
@@ -48,6 +49,8 @@ enum LoadError : int {
     ErrorFileNotFound = 53,
     ErrorFileAccess = 75,
     ErrorUnexpected = 51,
+    // Neither a level-0 HEAD line nor a record: the tables stay as they were.
+    ErrorNotGedcom = 321,
 };
 
 // How a reading may share its work among threads. The result is the same

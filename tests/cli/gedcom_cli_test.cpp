@@ -81,6 +81,8 @@ TEST(GedcomCommands, FailuresAndUsage)
         {{u"osoba"_s, example, u"I999"_s}, 1, "Nie ma osoby o identyfikatorze I999"},
         {{u"osoba"_s, example, u"i1"_s}, 1, "Nie ma osoby"},
         {{u"info"_s, dir.filePath(u"brak.ged"_s)}, 1, "Nie znaleziono pliku"},
+        {{u"info"_s, writeFile(dir, u"portret.jpg"_s, "\xFF\xD8\xFF\xE0")}, 1,
+         "Plik 'portret.jpg' nie jest plikiem GEDCOM"},
         {{u"osoby"_s}, 2, "Nieprawidłowa liczba argumentów"},
         {{u"info"_s, u"--nieznana"_s, example}, 2, ""},
         {{u"nieznane"_s}, 2, "Nieznane polecenie"},

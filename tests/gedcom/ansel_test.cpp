@@ -41,21 +41,43 @@ std::string hex(const QString &text)
 }
 
 // Straight from the definition: at each position the longest row whose bytes
-// are there, else the byte's own code.
+// are there, else the byte's own code; a combining mark that only its own row
+// matches goes, with the marks that follow it, behind the next character
+// unless that is a control character, and the whole is composed.
 QString decodeByScanningRows(const QList<AnselEntry> &rows, const QByteArray &bytes)
 {
     const QByteArray paddedBytes = bytes + QByteArray(2, '\0');
     const QByteArrayView padded(paddedBytes);
-    QString text;
-    qsizetype i = 0;
-    while (i < bytes.size()) {
+    const auto longestRow = [&](qsizetype at) {
         const AnselEntry *best = nullptr;
         for (const AnselEntry &row : rows) {
-            if (padded.sliced(i).startsWith(row.sequence())
+            if (padded.sliced(at).startsWith(row.sequence())
                 && (!best || row.length > best->length))
                 best = &row;
         }
-        if (best) {
+        return best;
+    };
+    // The character of the byte's own row, or of its code.
+    const auto character = [&](qsizetype at) {
+        for (const AnselEntry &row : rows) {
+            if (row.length == 1 && row.bytes[0] == quint8(bytes[at]))
+                return row.character;
+        }
+        return QChar(char16_t(quint8(bytes[at])));
+    };
+    QString text;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const AnselEntry *best = longestRow(i);
+        if (best && best->length == 1 && best->character.isMark()) {
+            QString marks;
+            while (i < bytes.size() && character(i).isMark())
+                marks += character(i++);
+            if (i < bytes.size() && character(i).category() != QChar::Other_Control)
+                text += (QString(character(i++)) + marks).normalized(QString::NormalizationForm_C);
+            else
+                text += marks;
+        } else if (best) {
             text.append(best->character);
             i += best->length;
         } else {
@@ -156,18 +178,33 @@ INSTANTIATE_TEST_SUITE_P(
                    charsOf({0x1E06, 0x1E95, 0x1E96})},
         DecodeCase{"acute and macron on the ligature", bytesOf({0xE2, 0xA5, 0xE5, 0xB5}),
                    charsOf({0x01FC, 0x01E3})},
-        DecodeCase{"mark without a row stays before its letter", bytesOf({0xE2, 'x'}),
-                   charsOf({0x0301, 'x'})},
-        DecodeCase{"two marks without a row", bytesOf({0xE8, 0xE2, 'x'}),
-                   charsOf({0x0308, 0x0301, 'x'})},
-        DecodeCase{"two marks before a ligature: the second pair still composes",
-                   bytesOf({0xE8, 0xE2, 0xA5}), charsOf({0x0308, 0x01FC})},
-        DecodeCase{"O with diaeresis and macron has no row", bytesOf({0xE5, 0xE8, 'O'}),
-                   charsOf({0x0304, 0x00D6})},
+        // Marks without a row for their letter follow it, in the file's order,
+        // composed where Unicode has the letter with those marks.
+        DecodeCase{"mark without a row follows its letter", bytesOf({0xE2, 'x'}),
+                   charsOf({'x', 0x0301})},
+        DecodeCase{"a mark after a letter with a row stays on its own letter",
+                   bytesOf({0xE2, 'A', 0xE2, 'B'}), charsOf({0x00C1, 'B', 0x0301})},
+        DecodeCase{"two marks without a row", bytesOf({0xE8, 0xE2, 'q'}),
+                   charsOf({'q', 0x0308, 0x0301})},
+        DecodeCase{"two marks before a ligature: both follow it in the file's order",
+                   bytesOf({0xE8, 0xE2, 0xA5}), charsOf({0x00C6, 0x0308, 0x0301})},
+        DecodeCase{"three marks: the first without a row takes the others along",
+                   bytesOf({0xE1, 0xE8, 0xE2, 'u'}), charsOf({0x00F9, 0x0308, 0x0301})},
+        DecodeCase{"O with macron and diaeresis has no row", bytesOf({0xE5, 0xE8, 'O'}),
+                   charsOf({0x014C, 0x0308})},
+        DecodeCase{"O with diaeresis and macron has no row but composes",
+                   bytesOf({0xE8, 0xE5, 'O'}), charsOf({0x022A})},
+        DecodeCase{"letters without a row that Unicode composes",
+                   bytesOf({0xF0, 'E', 0xF7, 's', 0xE1, 'N', 0xE5, 'Y', 0xE7, 'A'}),
+                   charsOf({0x0228, 0x0219, 0x01F8, 0x0232, 0x0226})},
+        DecodeCase{"mark before a space or a byte without a row", bytesOf({0xE2, ' ', 0xE8, 0xBE}),
+                   charsOf({' ', 0x0301, 0x00BE, 0x0308})},
         DecodeCase{"marks at the end of the input", bytesOf({'a', 0xE8, 0xE2}),
                    charsOf({'a', 0x0308, 0x0301})},
         DecodeCase{"mark before a line end", bytesOf({0xE2, '\r', '\n'}),
                    charsOf({0x0301, '\r', '\n'})},
+        DecodeCase{"marks before a control character", bytesOf({0xE8, 0xE2, 0x1B, 'a'}),
+                   charsOf({0x0308, 0x0301, 0x1B, 'a'})},
         DecodeCase{"special characters", bytesOf({0xA1, 0xA5, 0xAE, 0xB0, 0xB8, 0xB9, 0xC3, 0xCF}),
                    charsOf({0x0141, 0x00C6, 0x02BE, 0x02BB, 0x0131, 0x00A3, 0x00A9, 0x00DF})},
         DecodeCase{"bytes without a row keep their code",
@@ -300,6 +337,8 @@ TEST_F(AnselTwinTest, RecordsFromTheFirstChildOnMatchTheTwin)
                 const qsizetype k = letters.indexOf(QChar(l));
                 if (k >= 0)
                     text += composedLetters[k];
+                else if (mark.isMark())
+                    text += (QString(QChar(l)) + mark).normalized(QString::NormalizationForm_C);
                 else
                     text += mark, text += QChar(l);
             }
@@ -334,12 +373,12 @@ TEST(AnselRealFileTest, TortureFileWithCarriageReturns)
 
     // The accented letters of the notes: acute on a-m, ogonek on A-M.
     const QChar acuteMark(0x0301), ogonekMark(0x0328);
-    const QString acute = u"1 CONT      á"_s + acuteMark + u"bć"_s + acuteMark + u"dé"_s + acuteMark
-                          + u"fǵ"_s;
+    const QString acute = u"1 CONT      áb"_s + acuteMark + u"ćd"_s + acuteMark + u"éf"_s + acuteMark
+                          + u"ǵ"_s;
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [&](const QString &l) { return l.startsWith(acute); }));
-    const QString ogonek = u"1 CONT      Ą"_s + ogonekMark + u"B"_s + ogonekMark + u"C"_s
-                           + ogonekMark + u"DĘ"_s;
+    const QString ogonek = u"1 CONT      ĄB"_s + ogonekMark + u"C"_s + ogonekMark + u"D"_s
+                           + ogonekMark + u"Ę"_s;
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [&](const QString &l) { return l.startsWith(ogonek); }));
 }

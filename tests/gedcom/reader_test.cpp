@@ -354,25 +354,51 @@ TEST(Decoding, SeparatorIsChosenByWhatOccurs)
 TEST(Decoding, HeaderChoosesTheEncoding)
 {
     const QByteArray polish = "\xb9\xe6\xea\xb3\xf1\xf3\x9c\x9f\xbf"; // ąćęłńóśźż in Windows-1250
+    const QByteArray polishUtf8 = "ąćęłńóśźż";
     struct Case {
         QByteArray header;
+        QByteArray body;
         GedcomEncoding encoding;
+        bool lettersRead; // the body's letters come out as ąćęłńóśźż
     } cases[] = {
-        {"0 HEAD\n1 SOUR X\n1 CHAR UTF-8\n", GedcomEncoding::Utf8},
-        {"0 HEAD\n1 SOUR X\n", GedcomEncoding::Utf8},
-        {"0 HEAD\n1 CHAR ansel\n1 SOUR X\n", GedcomEncoding::Ansel},
-        {"0 HEAD\n1 SOUR X\n1 CHAR UTF8\n", GedcomEncoding::Cp1250},
-        {"0 HEAD\n1 SOUR X\n1 CHAR ANSI\n", GedcomEncoding::Cp1250},
-        {"0 HEAD \n1 SOUR Y\n1 CHAR ANSI\n", GedcomEncoding::Utf8}, // the scan ends at once
+        {"0 HEAD\n1 SOUR X\n1 CHAR UTF-8\n", polishUtf8, GedcomEncoding::Utf8, true},
+        {"0 HEAD\n1 SOUR X\n", polishUtf8, GedcomEncoding::Utf8, true},
+        {"0 HEAD\n1 CHAR ansel\n1 SOUR X\n", polish, GedcomEncoding::Ansel, false},
+        {"0 HEAD\n1 SOUR X\n1 CHAR UTF8\n", polish, GedcomEncoding::Cp1250, true},
+        {"0 HEAD\n1 SOUR X\n1 CHAR ANSI\n", polish, GedcomEncoding::Cp1250, true},
+        {"0 HEAD \n1 SOUR Y\n1 CHAR ANSI\n", polish, GedcomEncoding::Utf8, false}, // the scan ends at once
+        // UTF8 and UNICODE name UTF-8 when the bytes are UTF-8 beyond ASCII;
+        // the scan then goes on as after UTF-8.
+        {"0 HEAD\n1 SOUR X\n1 CHAR UTF8\n", polishUtf8, GedcomEncoding::Utf8, true},
+        {"0 HEAD\n1 CHAR Unicode\n1 SOUR X\n", polishUtf8, GedcomEncoding::Utf8, true},
+        {"0 HEAD\n1 SOUR X\n1 CHAR UNICODE\n", polish, GedcomEncoding::Cp1250, true},
+        {"0 HEAD\n1 SOUR X\n1 CHAR UTF8\n", polish + polishUtf8, GedcomEncoding::Cp1250, false},
+        {"0 HEAD\n1 SOUR X\n1 CHAR UTF8\n", "zazolc", GedcomEncoding::Cp1250, false},
+        {"0 HEAD\n1 SOUR X\n1 CHAR ANSI\n", polishUtf8, GedcomEncoding::Cp1250, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.header.toStdString());
-        const DecodedGedcom d = decodeGedcom(c.header + "0 @I1@ INDI\n1 NOTE " + polish + "\n");
+        SCOPED_TRACE(c.header.toStdString() + " with " + c.body.toStdString());
+        const DecodedGedcom d = decodeGedcom(c.header + "0 @I1@ INDI\n1 NOTE " + c.body + "\n");
         EXPECT_EQ(d.encoding, c.encoding);
         EXPECT_EQ(d.sourceSystem, c.encoding == GedcomEncoding::Utf8 && c.header.contains("HEAD ")
                                       ? QString() : u"X"_s);
-        if (c.encoding == GedcomEncoding::Cp1250)
-            EXPECT_TRUE(d.text.endsWith("ąćęłńóśźż\n"));
+        EXPECT_EQ(d.text.endsWith(polishUtf8 + "\n"), c.lettersRead);
+    }
+}
+
+TEST(Decoding, NamesOfAFileThatDeclaresUtf8WithoutHyphen)
+{
+    for (const char *charset : {"UTF8", "UNICODE"}) {
+        SCOPED_TRACE(charset);
+        LoadResult r;
+        const Genealogy g = read((std::string("0 HEAD\n1 CHAR ") + charset
+                                  + "\n1 SOUR PROGRAM\n0 @I1@ INDI\n1 NAME Łucja /Żółkiewska/\n0 TRLR\n")
+                                     .c_str(),
+                                 &r);
+        EXPECT_EQ(encodingName(r.encoding), u"UTF-8"_s);
+        EXPECT_EQ(r.sourceSystem, u"PROGRAM"_s);
+        EXPECT_EQ(only(g).FirstName, q("Łucja"));
+        EXPECT_EQ(only(g).Surname, q("Żółkiewska"));
     }
 }
 
@@ -401,15 +427,17 @@ TEST(Decoding, ByteOrderMarks)
     }
 }
 
-TEST(Decoding, EmptyFileGivesEmptyTables)
+TEST(Decoding, EmptyFileIsNoGedcomFileAndKeepsTheTables)
 {
     Genealogy g;
     g.Persons.emplace_back().Id = u"old"_s;
     SilentUserInterface ui;
     const LoadResult r = readGedcomBytes({}, g, ui);
-    EXPECT_TRUE(r.ok);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, ErrorNotGedcom);
     EXPECT_EQ(r.lineCount, 0);
-    EXPECT_EQ(g.Persons.size(), 1u);
+    ASSERT_EQ(g.Persons.size(), 2u);
+    EXPECT_EQ(g.Persons[1].Id, u"old"_s);
 }
 
 // ---------------------------------------------------------------------------
@@ -465,6 +493,70 @@ TEST(Load, MissingFileReportsAndKeepsTheTables)
     EXPECT_EQ(g.Persons.size(), 2u);
 
     EXPECT_FALSE(WczytajGedcom(dir.path(), g, ui, nullptr).ok); // a folder is no file
+}
+
+TEST(Load, FileThatIsNoGedcomFileReportsAndKeepsTheTables)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"pusty.ged", {}},
+        {"zdjecie.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 20)},
+        {"zdjecie.jpg", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01", 18)},
+        {"list.txt", "Drogi Janie,\r\n\r\nprzesyłam 0 zdjęć i drzewo rodziny.\r\n"},
+        {"wiersze.ged", "1 NAME Jan /Kowalski/\n2 GIVN Jan\n0 TRLR\n0 Kowalski Jan\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeFile(dir, QString::fromUtf8(c.name), c.bytes);
+        Genealogy g;
+        g.Persons.emplace_back().Id = u"I1"_s;
+        g.Families.emplace_back().Id = u"F1"_s;
+        RecordingUserInterface ui;
+        const LoadResult r = WczytajGedcom(path, g, ui, nullptr);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorNumber, ErrorNotGedcom);
+        EXPECT_TRUE(r.errorReport().contains(u"Plik '"_s + QString::fromUtf8(c.name)
+                                             + u"' nie jest plikiem GEDCOM"_s))
+            << r.errorReport().toStdString();
+        EXPECT_TRUE(r.errorReport().endsWith(u"\r\nNumer linii: "_s + QString::number(StepDecode)));
+        EXPECT_EQ(ui.progress.back().text, q("Wystąpił błąd wczytywania danych"));
+        ASSERT_EQ(g.Persons.size(), 2u);
+        EXPECT_EQ(g.Persons[1].Id, u"I1"_s);
+        ASSERT_EQ(g.Families.size(), 2u);
+    }
+}
+
+TEST(Load, AHeaderOrOneRecordMakesAGedcomFile)
+{
+    for (const char *text : {"0 HEAD\n0 TRLR\n", "0 head \n", "00 HEAD", "0 @I1@ INDI\n",
+                             "0 @S1@ SOUR\n", "0 @N1@ NOTE\n1 CONC x\n", "0 X OBJE\n"}) {
+        SCOPED_TRACE(text);
+        Genealogy g;
+        g.Persons.emplace_back().Id = u"old"_s;
+        SilentUserInterface ui;
+        const LoadResult r = readGedcomBytes(text, g, ui);
+        EXPECT_TRUE(r.ok) << r.errorReport().toStdString();
+        EXPECT_LE(g.Persons.size(), 2u); // the tables were read anew
+        EXPECT_NE(g.Persons.back().Id, u"old"_s);
+    }
+}
+
+TEST(Load, PicturesAndTextsBesideRealFilesAreNoGedcomFiles)
+{
+    POTOMNIK_REQUIRE_REAL_FILES();
+    for (const char *path : {"torture/ImgFile.GIF", "torture/ImgFile.PNG", "torture/ImgFile.BMP",
+                             "torture/ImgFile.TIF", "torture/ImgFile.JPG", "torture/README.txt",
+                             "kennedy/photos/Rose-kennedy.jpg"}) {
+        SCOPED_TRACE(path);
+        Genealogy g;
+        SilentUserInterface ui;
+        const LoadResult r = WczytajGedcom(realFile(q(path)), g, ui, nullptr);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorNumber, ErrorNotGedcom);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -632,6 +724,28 @@ TEST(ReaderThreads, SameTablesAndProgressAsOneThread)
     expectSameReading(QByteArray(text).replace("\n", "\r\n"));
 }
 
+TEST(ReaderThreads, GivenNameCountCrossesRunsWithoutNames)
+{
+    // The count left by I1 decides I2's NAME of spaces; between them lie
+    // enough records without a NAME to fill whole runs of other threads.
+    QByteArray text = "0 HEAD\n0 @I1@ INDI\n1 NAME Anna\n";
+    for (int i = 1; i <= 300; ++i)
+        text += "0 @S" + QByteArray::number(i) + "@ SOUR\n1 TITL Księga\n";
+    text += "0 @I2@ INDI\n1 NAME    \n2 GIVN Ewa\n1 SEX F\n"
+            "0 @F1@ FAM\n1 WIFE @I2@\n0 @S301@ SOUR\n0 @I3@ INDI\n0 TRLR\n";
+    for (int threads : {1, 2, 3, 5}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        const Reading r = readWith(text, threads);
+        ASSERT_TRUE(r.result.ok) << r.result.errorReport().toStdString();
+        ASSERT_EQ(r.g.Persons.size(), 4u);
+        EXPECT_TRUE(r.g.Persons[2].FirstName.isEmpty()); // the GIVN line is skipped
+        EXPECT_EQ(r.g.Persons[2].Sex, u"F"_s);
+        EXPECT_EQ(r.g.Families.size(), 2u);
+        EXPECT_EQ(r.g.Sources.size(), 302u);
+    }
+    expectSameReading(text);
+}
+
 TEST(ReaderThreads, RealFilesReadAlike)
 {
     POTOMNIK_REQUIRE_REAL_FILES();
@@ -676,7 +790,10 @@ TEST(ReaderThreads, CountsBeforeReadingMatchTheReading)
     for (const char *sep : {"\n", "\r\n", "\r"}) {
         for (int tail = 0; tail < 3; ++tail) {
             QByteArray text = QByteArray(records).replace("\n", sep);
-            text.replace("NAME A", "NAME A\n\r\n\r0 @I7@ INDI"); // stray line ends inside lines
+            // Stray line ends inside lines. The CR LF among them then ends the
+            // lines, so records joined by LF or CR alone run into one line; the
+            // HEAD line keeps such a text a GEDCOM file.
+            text.replace("NAME A", "NAME A\n\r\n0 HEAD\r\n\r0 @I7@ INDI");
             for (int i = 0; i < 40; ++i)
                 text += QByteArray(records).replace("\n", sep);
             if (tail == 1)

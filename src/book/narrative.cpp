@@ -387,6 +387,7 @@ QString BookNarrative::OpisOsobyRTF(const QString &ID, bool Pelne)
     const QString given = name(index, NameGivenOnly, u"M"_s);
     QString T;
     bool named = false;
+    bool afterNote = false; // the text so far ends with the christening note
 
     // Birth.
     if (!p.BirthDate.isEmpty() || !p.BirthPlace.isEmpty()) {
@@ -439,12 +440,15 @@ QString BookNarrative::OpisOsobyRTF(const QString &ID, bool Pelne)
             T += text(rest + u". "_s);
             named = true;
         }
-        if (m_settings.Notatki && !trimSpaces(p.ChristeningNote).isEmpty())
+        if (m_settings.Notatki && !trimSpaces(p.ChristeningNote).isEmpty()) {
             T += m_format.note(NoteKind::Event, p.ChristeningNote);
+            afterNote = true;
+        }
     }
 
     // First communion.
     if (!p.CommunionDate.isEmpty() || !p.CommunionPlace.isEmpty()) {
+        afterNote = false;
         QString what;
         if (!p.CommunionDate.isEmpty())
             what = date(whose, p.CommunionDate, 2, {});
@@ -482,6 +486,10 @@ QString BookNarrative::OpisOsobyRTF(const QString &ID, bool Pelne)
             rest += u'.';
         T += text(rest);
     } else if (p.Died == u"Y"_s) {
+        // A note ends without a space: the sentence takes a line of its own,
+        // as a death with its date or place does.
+        if (afterNote)
+            T += CrLf;
         T += text(u"Data i miejsce zgonu nieznane. "_s);
     }
 

@@ -44,6 +44,8 @@ const SexForms ChildLabel{u"Syn ", u"Córka ", u"Dziecko "};
 const SexForms Married{u"poślubiła", u"poślubił", u"poślubiło"};
 const SexForms ChildOf{u"syna", u"córkę", u"dziecko"};
 const SexForms Contracted{u"zawarła", u"zawarł", u"zawarło"};
+// A marriage without a known spouse follows the person's own sex.
+const SexForms ContractedBy{u"zawarł", u"zawarła", u"zawarło"};
 
 QString trimSpaces(const QString &s)
 {
@@ -543,6 +545,7 @@ QString BookNarrative::OpisMalzRTF(const QString &ID, bool Pelne)
         QString H = named ? m_format.marriageHeading(indexLabelOf(spouse), Pelne)
                           : m_format.marriageHeadingUnnamed();
         QString source;
+        QString wedding; // the date and place of the wedding
         if (!F.MarriageDate.isEmpty() || !F.CivilDate.isEmpty()) {
             const bool church = !F.MarriageDate.isEmpty();
             const QString &when = church ? F.MarriageDate : F.CivilDate;
@@ -554,10 +557,21 @@ QString BookNarrative::OpisMalzRTF(const QString &ID, bool Pelne)
                 + u' ';
             if (!where.isEmpty())
                 phrase += u"w miejscowości "_s + where + u", "_s;
-            H += text(phrase);
+            wedding = phrase;
+        }
+
+        if (!named && !wedding.isEmpty()) {
+            // Nobody to name: the wedding makes a sentence of its own.
+            QString sentence = wedding + name(personIndex, NameGivenOnly, u"M"_s) + u' '
+                + ContractedBy.of(person.Sex);
+            if (k >= 1)
+                sentence += u' ' + Porzadkowy(int(k) + 1, 0).toLower();
+            H += (k == 0 ? m_format.marriageSeparator() : QString())
+                + text(sentence + u" związek małżeński. "_s);
         }
 
         if (named) {
+            H += text(wedding);
             QString lead = name(personIndex, NameGivenOnly, u"M"_s) + u' ';
             if (k >= 1)
                 lead += Contracted.of(spouse.Sex) + u' ' + Porzadkowy(int(k) + 1, 0).toLower()

@@ -95,12 +95,29 @@ std::optional<QDate> birthDay(const QString &text)
     return day;
 }
 
-std::optional<int> yearOf(const QString &text)
+// The last day a date can stand for: the day itself, the last of its month or
+// of its year; nothing for a text that is no date or has no year.
+std::optional<QDate> latestDay(const QString &text)
 {
     const std::optional<DateParts> parts = readDateText(text);
     if (!parts || parts->form == DateParts::Form::MonthDay || parts->year <= 0)
         return std::nullopt;
-    return parts->year;
+    QDate day;
+    switch (parts->form) {
+    case DateParts::Form::Full:
+        day = QDate(parts->year, parts->month, parts->day);
+        break;
+    case DateParts::Form::YearMonth:
+        day = QDate(parts->year, parts->month, 1);
+        day = day.addDays(day.daysInMonth() - 1);
+        break;
+    default:
+        day = QDate(parts->year, 12, 31);
+        break;
+    }
+    if (!day.isValid())
+        return std::nullopt;
+    return day;
 }
 
 } // namespace
@@ -182,10 +199,12 @@ bool BookNarrative::isLiving(const PersonRecord &p) const
         || !p.DeathPlace.isEmpty() || !p.BurialPlace.isEmpty() || !p.DeathSource.isEmpty()
         || !p.BurialSource.isEmpty())
         return false;
-    std::optional<int> year = yearOf(p.BirthDate);
-    if (!year)
-        year = yearOf(p.ChristeningDate);
-    return !year || m_today.year() - *year <= 110;
+    // Born (or christened) more than 110 years ago: surely dead. A date that
+    // is not a day counts from its last day.
+    std::optional<QDate> born = latestDay(p.BirthDate);
+    if (!born)
+        born = latestDay(p.ChristeningDate);
+    return !born || *born >= m_today.addYears(-110);
 }
 
 // --- Questions about persons --------------------------------------------------------

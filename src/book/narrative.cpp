@@ -377,7 +377,8 @@ QString BookNarrative::DajWstep(const BookQueueEntry &R, qint32 photographs)
         t += text(alive + u", natomiast najstarszym z nich jest "_s);
         t += m_format.personLink(text(name(oldest, NameFull, u"M"_s)), linkTo(o.Id));
         t += text(u" - "_s + ageToToday(owner(o), o.BirthDate) + u". "_s);
-        if (youngest >= 0) {
+        // One person with a known day of birth is not also "the youngest".
+        if (youngest >= 0 && youngest != oldest) {
             const PersonRecord &y = m_tables.BookPersons[size_t(youngest)];
             t += text(y.Sex == u"M"_s ? u"Najmłodszy "_s : u"Najmłodsza "_s);
             t += m_format.personLink(text(name(youngest, NameFull, u"M"_s)), linkTo(y.Id));

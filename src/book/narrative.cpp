@@ -586,7 +586,7 @@ QString BookNarrative::OpisMalzRTF(const QString &ID, bool Pelne)
                 + ContractedBy.of(person.Sex);
             if (k >= 1)
                 sentence += u' ' + Porzadkowy(int(k) + 1, 0).toLower();
-            H += (k == 0 ? m_format.marriageSeparator() : QString())
+            H += m_format.marriageSeparator() + m_format.NowaLinia()
                 + text(sentence + u" związek małżeński. "_s);
         }
 

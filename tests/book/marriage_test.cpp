@@ -276,18 +276,18 @@ const MarriageCase ChildrenHeadings[] = {
          family(f.g, u"F1"_s).WifeId.clear();
      },
      u"J",
-     u"\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan zawarł związek małżeński. \r\n\r\n"
+     u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan zawarł związek małżeński. \r\n\r\n"
      u"Dzieci z małżeństwa Jana:\r\n   (num 2)\t1. Syn Piotr Kowalski ",
      u"\n1 CHIL @C@\n0 @C@ INDI\n1 NAME Piotr /Kowalski/\n1 SEX M\n1 FAMC @F1@"},
     {"a woman's husband unknown", [](BookFixture &f) { family(f.g, u"F1"_s).HusbandId.clear(); },
-     u"A", u"\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Anna zawarła związek małżeński. "},
+     u"A", u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Anna zawarła związek małżeński. "},
     {"the second wife unknown", [](BookFixture &f) {
          family(f.g, u"F2"_s).WifeId.clear();
          family(f.g, u"F2"_s).MarriageDate = u"1925"_s;
      },
      u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Józefa "
-     u"Nowaka i Marii Nowak, urodzoną 3 lutego 1899 roku. \r\nW 1925 roku Jan zawarł drugi "
+     u"Nowaka i Marii Nowak, urodzoną 3 lutego 1899 roku. \r\n\r\n\r\nW 1925 roku Jan zawarł drugi "
      u"związek małżeński. ",
      SecondWedding},
     {"the wife unknown, no date", [](BookFixture &f) {

@@ -183,6 +183,61 @@ TEST(BookFrameRtf, APrivateEntry)
     EXPECT_FALSE(book.contains(u"Cezary"_s));
 }
 
+// Whether every group of the RTF text closes, and none before the end.
+bool groupsBalance(const QString &rtf)
+{
+    qint64 depth = 0;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == u'\\') {
+            ++i; // an escaped character or the first letter of a control word
+        } else if (rtf[i] == u'{') {
+            ++depth;
+        } else if (rtf[i] == u'}') {
+            if (--depth == 0 && rtf.indexOf(u'{', i) >= 0)
+                return false;
+        }
+    }
+    return depth == 0;
+}
+
+TEST(BookFrameRtf, EveryGroupIsClosed)
+{
+    // A second family of Adam without a wife, with a wedding and a daughter
+    // told in the list, with notes.
+    QString records = Nowakowie + uR"(
+0 @D@ INDI
+1 NAME Dorota /Nowak/
+1 SEX F
+1 FAMC @F3@
+1 BAPM
+2 PLAC Kraków
+2 NOTE W domu.
+1 BURI
+2 PLAC Kraków
+2 NOTE Grób {rodzinny}.
+1 NOTE Ostatnia z rodu.
+0 @F3@ FAM
+1 HUSB @A@
+1 MARR
+2 DATE 1960
+1 CHIL @D@)"_s;
+    for (const bool hidden : {false, true}) {
+        BookFixture f;
+        f.settings.UkryjZyjacych = hidden;
+        f.settings.OdwrMalz = hidden;
+        f.load(records);
+        const BookResult result = f.write(u"R"_s, BookFormatKind::Rtf);
+        ASSERT_EQ(result.outcome, BookResult::Outcome::Written);
+        EXPECT_TRUE(groupsBalance(rtfBook(result.OstatLok))) << rtfBook(result.OstatLok).toStdString();
+    }
+    BookFixture example;
+    SilentUserInterface silent;
+    ASSERT_TRUE(WczytajGedcom(sourceFile(u"examples/rodzina.ged"_s), example.g, silent).ok);
+    const BookResult result = example.write(u"I1"_s, BookFormatKind::Rtf);
+    ASSERT_EQ(result.outcome, BookResult::Outcome::Written);
+    EXPECT_TRUE(groupsBalance(rtfBook(result.OstatLok)));
+}
+
 // --- HTML ------------------------------------------------------------------------------
 
 // Every page of the folder with the anchors it holds.

@@ -302,6 +302,20 @@ TEST(BookFrameHtml, EveryLinkLeadsToAWrittenAnchor)
         EXPECT_TRUE(utf8File(result.NazwaF + u"pokolenie2.htm"_s)
                         .contains(u"<BR><BR>3. <b>Dane prywatne</b>"_s));
     }
+    {
+        // Ids with characters that mean something in HTML and in links.
+        BookFixture f;
+        QString records = Nowakowie;
+        records.replace(u"@A@"_s, u"@A'1&x#y@"_s).replace(u"@E@"_s, u"@E<2>@"_s);
+        f.load(records);
+        const BookResult result = f.write(u"R"_s, BookFormatKind::Html);
+        ASSERT_EQ(result.outcome, BookResult::Outcome::Written);
+        EXPECT_EQ(brokenLinks(result.NazwaF), QStringList());
+        EXPECT_TRUE(utf8File(result.NazwaF + u"spis.htm"_s)
+                        .contains(u"<a target='opis' href='pokolenie2.htm#A_27_1_26_x_23_y' >Nowak Adam</a>"_s));
+        EXPECT_TRUE(utf8File(result.NazwaF + u"pokolenie2.htm"_s)
+                        .contains(u"<a name='E_3c_2_3e_'><b> Ewę Kos</b></a>"_s));
+    }
 }
 
 TEST(BookFrameHtml, GenerationPagesLinkToTheirNeighbours)

@@ -200,10 +200,14 @@ bool BookNarrative::isLiving(const PersonRecord &p) const
         || !p.BurialSource.isEmpty())
         return false;
     // Born (or christened) more than 110 years ago: surely dead. A date that
-    // is not a day counts from its last day.
-    std::optional<QDate> born = latestDay(p.BirthDate);
+    // is not a day counts from its last day; a date after which the event
+    // came tells nothing of how long ago that was.
+    auto latest = [](const QString &date, const QString &qualifier) {
+        return trimSpaces(qualifier) == u"po"_s ? std::nullopt : latestDay(date);
+    };
+    std::optional<QDate> born = latest(p.BirthDate, p.BirthDateQualifier);
     if (!born)
-        born = latestDay(p.ChristeningDate);
+        born = latest(p.ChristeningDate, p.ChristeningDateQualifier);
     return !born || *born >= m_today.addYears(-110);
 }
 

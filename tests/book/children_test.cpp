@@ -184,6 +184,18 @@ const ChildrenCase Hidden[] = {
          person(f.g, u"D"_s).BirthDate = u"1916-11"_s;
      },
      u"D,", u"\r\n   (num 4)\t1. Córka Dorota Nowak urodziła się w listopadzie 1916 roku. "},
+    {"born after a year more than 110 years ago", [](BookFixture &f) {
+         f.settings.UkryjZyjacych = true;
+         person(f.g, u"D"_s).BirthDate = u"1900"_s;
+         person(f.g, u"D"_s).BirthDateQualifier = u"po "_s;
+     },
+     u"D,", u"\r\n   (num 4)\t1. Córka  - Dane prywatne"},
+    {"born before a year less than 110 years ago", [](BookFixture &f) {
+         f.settings.UkryjZyjacych = true;
+         person(f.g, u"D"_s).BirthDate = u"1950"_s;
+         person(f.g, u"D"_s).BirthDateQualifier = u"przed "_s;
+     },
+     u"D,", u"\r\n   (num 4)\t1. Córka  - Dane prywatne"},
     {"born in the year 110 years ago, no day known", [](BookFixture &f) {
          f.settings.UkryjZyjacych = true;
          person(f.g, u"D"_s).BirthDate = u"1916"_s;

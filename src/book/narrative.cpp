@@ -378,7 +378,9 @@ QString BookNarrative::DajWstep(const BookQueueEntry &R, qint32 photographs)
         t += text(alive + u". "_s);
     } else {
         const PersonRecord &o = m_tables.BookPersons[size_t(oldest)];
-        t += text(alive + u", natomiast najstarszym z nich jest "_s);
+        // The only one living is not "the oldest of them".
+        t += text(alive
+                  + (living == 1 ? u", jest nim "_s : u", natomiast najstarszym z nich jest "_s));
         t += m_format.personLink(text(name(oldest, NameFull, u"M"_s)), linkTo(o.Id));
         t += text(u" - "_s + ageToToday(owner(o), o.BirthDate) + u". "_s);
         // One person with a known day of birth is not also "the youngest".

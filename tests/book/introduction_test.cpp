@@ -205,8 +205,7 @@ const YoungestCase Youngest[] = {
      u"najstarszym z nich jest Anna Nowak - 76 lat. \r\n\r\nW księdze"},
     {"dead: not chosen, not counted",
      u"1 NAME Ewa /Lis/\n1 SEX F\n1 BIRT\n2 DATE 3 MAR 1975\n1 BURI\n2 PLAC Kraków\n",
-     u"mamy 1 żyjącego członka rodziny, natomiast najstarszym z nich jest Anna Nowak - 76 lat. "
-     u"\r\n\r\nW księdze"},
+     u"mamy 1 żyjącego członka rodziny, jest nim Anna Nowak - 76 lat. \r\n\r\nW księdze"},
 };
 INSTANTIATE_TEST_SUITE_P(Nowakowie, OldestAndYoungest, testing::ValuesIn(Youngest));
 

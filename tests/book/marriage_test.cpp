@@ -93,9 +93,7 @@ void PrintTo(const MarriageCase &c, std::ostream *os)
 // The marriages of the person, in the book of which it is the ancestor.
 QString marriagesOf(BookFixture &f, const QString &id, bool full = true)
 {
-    f.prepare(id, f.settings.TypRap == u"rtf"_s   ? BookFormatKind::Rtf
-                      : f.settings.TypRap == u"htm"_s ? BookFormatKind::Html
-                                                      : BookFormatKind::Txt);
+    f.prepare(id, formatFromTypRap(f.settings.TypRap));
     return f.narrative->OpisMalzRTF(id, full);
 }
 

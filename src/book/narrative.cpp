@@ -44,6 +44,8 @@ const SexForms ChildLabel{u"Syn ", u"Córka ", u"Dziecko "};
 const SexForms Married{u"poślubiła", u"poślubił", u"poślubiło"};
 const SexForms ChildOf{u"syna", u"córkę", u"dziecko"};
 const SexForms Contracted{u"zawarła", u"zawarł", u"zawarło"};
+// A marriage without a known spouse follows the person's own sex.
+const SexForms ContractedBy{u"zawarł", u"zawarła", u"zawarło"};
 
 QString trimSpaces(const QString &s)
 {
@@ -93,12 +95,29 @@ std::optional<QDate> birthDay(const QString &text)
     return day;
 }
 
-std::optional<int> yearOf(const QString &text)
+// The last day a date can stand for: the day itself, the last of its month or
+// of its year; nothing for a text that is no date or has no year.
+std::optional<QDate> latestDay(const QString &text)
 {
     const std::optional<DateParts> parts = readDateText(text);
     if (!parts || parts->form == DateParts::Form::MonthDay || parts->year <= 0)
         return std::nullopt;
-    return parts->year;
+    QDate day;
+    switch (parts->form) {
+    case DateParts::Form::Full:
+        day = QDate(parts->year, parts->month, parts->day);
+        break;
+    case DateParts::Form::YearMonth:
+        day = QDate(parts->year, parts->month, 1);
+        day = day.addDays(day.daysInMonth() - 1);
+        break;
+    default:
+        day = QDate(parts->year, 12, 31);
+        break;
+    }
+    if (!day.isValid())
+        return std::nullopt;
+    return day;
 }
 
 } // namespace
@@ -192,21 +211,38 @@ bool BookNarrative::isLiving(const PersonRecord &p) const
         || !p.DeathPlace.isEmpty() || !p.BurialPlace.isEmpty() || !p.DeathSource.isEmpty()
         || !p.BurialSource.isEmpty())
         return false;
+    // Born (or christened) more than 110 years ago: surely dead. A date that
+    // is not a day counts from its last day; a date after which the event
+    // came tells nothing of how long ago that was.
+    const std::optional<QDate> born = ownBirth(p);
+    if (born && *born < m_today.addYears(-110))
+        return false;
+    // What its relatives tell (the estimate counts whole years).
     const std::vector<PersonRecord> &persons = m_tables.BookPersons;
-    if (!persons.empty() && &p >= persons.data() && &p < persons.data() + persons.size())
-        return m_bornYearsAgo.empty() || m_bornYearsAgo[size_t(&p - persons.data())] <= 110;
-    const qint32 years = yearsSince(p.BirthDate, p.ChristeningDate);
-    return years <= 110;
+    if (!m_bornYearsAgo.empty() && &p >= persons.data() && &p < persons.data() + persons.size())
+        return m_bornYearsAgo[size_t(&p - persons.data())] <= 110;
+    return true;
 }
 
-qint32 BookNarrative::yearsSince(const QString &date, const QString &otherDate) const
+std::optional<QDate> BookNarrative::ownBirth(const PersonRecord &p) const
 {
-    qint32 years = -1;
-    for (const QString *d : {&date, &otherDate}) {
-        if (const std::optional<int> year = yearOf(*d))
-            years = std::max(years, m_today.year() - *year);
-    }
-    return years;
+    auto latest = [](const QString &date, const QString &qualifier) {
+        return trimSpaces(qualifier) == u"po"_s ? std::nullopt : latestDay(date);
+    };
+    std::optional<QDate> born = latest(p.BirthDate, p.BirthDateQualifier);
+    if (!born)
+        born = latest(p.ChristeningDate, p.ChristeningDateQualifier);
+    return born;
+}
+
+qint32 BookNarrative::fullYearsSince(const std::optional<QDate> &day) const
+{
+    if (!day)
+        return -1;
+    qint32 years = m_today.year() - day->year();
+    if (QDate(m_today.year(), day->month(), 1).addDays(day->day() - 1) > m_today)
+        --years;
+    return std::max(years, 0);
 }
 
 void BookNarrative::estimateBirths()
@@ -223,7 +259,7 @@ void BookNarrative::estimateBirths()
     const std::vector<PersonRecord> &persons = m_tables.BookPersons;
     m_bornYearsAgo.assign(persons.size(), -1);
     for (size_t i = 0; i < persons.size(); ++i)
-        m_bornYearsAgo[i] = yearsSince(persons[i].BirthDate, persons[i].ChristeningDate);
+        m_bornYearsAgo[i] = fullYearsSince(ownBirth(persons[i]));
 
     // The families of the descendants, from the first generation down, each once.
     std::vector<qint32> families;
@@ -237,6 +273,9 @@ void BookNarrative::estimateBirths()
             }
         }
     }
+    auto weddingYears = [this](const QString &date, const QString &qualifier) {
+        return trimSpaces(qualifier) == u"po"_s ? -1 : fullYearsSince(latestDay(date));
+    };
     auto raise = [this](qint32 index, qint32 years) {
         if (index >= 0 && years >= 0)
             m_bornYearsAgo[size_t(index)] = std::max(m_bornYearsAgo[size_t(index)], years);
@@ -255,7 +294,8 @@ void BookNarrative::estimateBirths()
         const FamilyRecord &F = m_tables.BookFamilies[size_t(f)];
         Members m{F.HusbandId.isEmpty() ? -1 : m_lookups.ZnajdzO(F.HusbandId, false),
                   F.WifeId.isEmpty() ? -1 : m_lookups.ZnajdzO(F.WifeId, false),
-                  yearsSince(F.MarriageDate, F.CivilDate), {}};
+                  std::max(weddingYears(F.MarriageDate, F.MarriageDateQualifier),
+                           weddingYears(F.CivilDate, F.CivilDateQualifier)), {}};
         for (const QString &child : childIdParts(F.ChildIds)) {
             if (!child.isEmpty())
                 m.children.push_back(m_lookups.ZnajdzO(child, false));
@@ -451,10 +491,13 @@ QString BookNarrative::DajWstep(const BookQueueEntry &R, qint32 photographs)
         t += text(alive + u". "_s);
     } else {
         const PersonRecord &o = m_tables.BookPersons[size_t(oldest)];
-        t += text(alive + u", natomiast najstarszym z nich jest "_s);
+        // The only one living is not "the oldest of them".
+        t += text(alive
+                  + (living == 1 ? u", jest nim "_s : u", natomiast najstarszym z nich jest "_s));
         t += m_format.personLink(text(name(oldest, NameFull, u"M"_s)), linkTo(o.Id));
         t += text(u" - "_s + ageToToday(owner(o), o.BirthDate) + u". "_s);
-        if (youngest >= 0) {
+        // One person with a known day of birth is not also "the youngest".
+        if (youngest >= 0 && youngest != oldest) {
             const PersonRecord &y = m_tables.BookPersons[size_t(youngest)];
             t += text(y.Sex == u"M"_s ? u"Najmłodszy "_s : u"Najmłodsza "_s);
             t += m_format.personLink(text(name(youngest, NameFull, u"M"_s)), linkTo(y.Id));
@@ -486,6 +529,7 @@ QString BookNarrative::OpisOsobyRTF(const QString &ID, bool Pelne)
     auto given = [&] { return name(index, NameGivenOnly, u"M"_s); };
     QString T;
     bool named = false;
+    bool afterNote = false; // the text so far ends with the christening note
 
     // Birth.
     if (!p.BirthDate.isEmpty() || !p.BirthPlace.isEmpty()) {
@@ -538,12 +582,15 @@ QString BookNarrative::OpisOsobyRTF(const QString &ID, bool Pelne)
             T += text(rest + u". "_s);
             named = true;
         }
-        if (m_settings.Notatki && !trimSpaces(p.ChristeningNote).isEmpty())
+        if (m_settings.Notatki && !trimSpaces(p.ChristeningNote).isEmpty()) {
             T += m_format.note(NoteKind::Event, p.ChristeningNote);
+            afterNote = true;
+        }
     }
 
     // First communion.
     if (!p.CommunionDate.isEmpty() || !p.CommunionPlace.isEmpty()) {
+        afterNote = false;
         QString what;
         if (!p.CommunionDate.isEmpty())
             what = date(whose, p.CommunionDate, 2, {});
@@ -581,6 +628,10 @@ QString BookNarrative::OpisOsobyRTF(const QString &ID, bool Pelne)
             rest += u'.';
         T += text(rest);
     } else if (p.Died == u"Y"_s) {
+        // A note ends without a space: the sentence takes a line of its own,
+        // as a death with its date or place does.
+        if (afterNote)
+            T += CrLf;
         T += text(u"Data i miejsce zgonu nieznane. "_s);
     }
 
@@ -634,6 +685,7 @@ QString BookNarrative::OpisMalzRTF(const QString &ID, bool Pelne)
         QString H = named ? m_format.marriageHeading(indexLabelOf(spouse), Pelne)
                           : m_format.marriageHeadingUnnamed();
         QString source;
+        QString wedding; // the date and place of the wedding
         if (!F.MarriageDate.isEmpty() || !F.CivilDate.isEmpty()) {
             const bool church = !F.MarriageDate.isEmpty();
             const QString &when = church ? F.MarriageDate : F.CivilDate;
@@ -645,10 +697,21 @@ QString BookNarrative::OpisMalzRTF(const QString &ID, bool Pelne)
                 + u' ';
             if (!where.isEmpty())
                 phrase += u"w miejscowości "_s + where + u", "_s;
-            H += text(phrase);
+            wedding = phrase;
+        }
+
+        if (!named && !wedding.isEmpty()) {
+            // Nobody to name: the wedding makes a sentence of its own.
+            QString sentence = wedding + name(personIndex, NameGivenOnly, u"M"_s) + u' '
+                + ContractedBy.of(person.Sex);
+            if (k >= 1)
+                sentence += u' ' + Porzadkowy(int(k) + 1, 0).toLower();
+            H += m_format.marriageSeparator() + m_format.NowaLinia()
+                + text(sentence + u" związek małżeński. "_s);
         }
 
         if (named) {
+            H += text(wedding);
             QString lead = name(personIndex, NameGivenOnly, u"M"_s) + u' ';
             if (k >= 1)
                 lead += Contracted.of(spouse.Sex) + u' ' + Porzadkowy(int(k) + 1, 0).toLower()

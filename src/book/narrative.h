@@ -94,8 +94,11 @@ private:
     QString age(const QString &owner, const QString &from, const QString &to, bool nominative);
     QString ageToToday(const QString &owner, const QString &from);
     QString owner(const PersonRecord &p) const;
-    // The years from the later of two dates' years to today; -1 without either.
-    qint32 yearsSince(const QString &date, const QString &otherDate) const;
+    // The last day the person's birth (or christening) date can mean; nothing
+    // without one, or when it only says the birth came after it.
+    std::optional<QDate> ownBirth(const PersonRecord &p) const;
+    // The whole years from the day to today; -1 without a day.
+    qint32 fullYearsSince(const std::optional<QDate> &day) const;
     void estimateBirths();
 
     bool hasChildren(const QString &id) const;

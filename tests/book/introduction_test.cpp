@@ -211,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Nowakowie, OldestAndYoungest, testing::ValuesIn(Younges
 
 // --- Counts and their plural forms -------------------------------------------------------
 
-// A woman ancestor, alive, without dates, and her sons, each born in 1900.
+// A woman ancestor without dates and her sons, each born in 1900: none of them
+// can be living, the mother of men born then least of all; alone she may be.
 QString mother(int sons)
 {
     QString records = u"0 @A@ INDI\n1 NAME Anna /Nowak/\n1 SEX F\n1 FAMS @F1@\n"
@@ -251,8 +252,9 @@ TEST_P(IntroductionCounts, TakeTheirPluralForms)
                   + u" Anny i 0 związanych z nimi powinowatych. \r\nW całej księdze wspomniano "_s
                   + QString::fromUtf16(c.persons) + u" związek z rodziną. "_s
                   + QString::fromUtf16(c.sexes)
-                  + u" \r\n\r\nNa dzień 13 grudnia 2026 roku mamy 1 żyjącego członka rodziny. "
-                    "\r\n\r\nW księdze tej zapisano "_s
+                  + u" \r\n\r\nNa dzień 13 grudnia 2026 roku mamy "_s
+                  + (c.sons == 0 ? u"1 żyjącego członka"_s : u"0 żyjących członków"_s)
+                  + u" rodziny. \r\n\r\nW księdze tej zapisano "_s
                   + QString::fromUtf16(c.dates));
 }
 

@@ -181,7 +181,8 @@ public:
 
     QString childPrivate(qint32 number, qint32 n, const QString &label) const override
     {
-        return columns(number, n, label) + u" - "_s + u"<b>"_s + u"Dane prywatne"_s + u"</b>"_s;
+        return columns(number, n, label.chopped(label.endsWith(u' ') ? 1 : 0)) + u" - "_s
+            + u"<b>"_s + u"Dane prywatne"_s + u"</b>"_s;
     }
 
     QString childCrossReference(qint32 number, qint32 n, const QString &label,

@@ -46,6 +46,7 @@ const SexForms ChildOf{u"syna", u"córkę", u"dziecko"};
 const SexForms Contracted{u"zawarła", u"zawarł", u"zawarło"};
 // A marriage without a known spouse follows the person's own sex.
 const SexForms ContractedBy{u"zawarł", u"zawarła", u"zawarło"};
+const SexForms MarriedBy{u"poślubił", u"poślubiła", u"poślubiło"};
 
 QString trimSpaces(const QString &s)
 {
@@ -657,18 +658,23 @@ QString BookNarrative::OpisOsobyRTF(const QString &ID, bool Pelne)
 
 QString BookNarrative::OpisMalzRTF(const QString &ID, bool Pelne)
 {
-    QList<qint32> families = m_lookups.ZnajdzR(ID, false);
+    const QList<qint32> families = m_lookups.ZnajdzR(ID, false);
     if (families.first() == -1)
         return {};
-    if (m_settings.OdwrMalz)
-        std::reverse(families.begin(), families.end());
+    // The marriages in the order of the families (the order of their records),
+    // or the last first; each keeps its own ordinal, which tells how many
+    // came before it, whatever the order of writing.
+    std::vector<qsizetype> order(size_t(families.size()));
+    for (qsizetype k = 0; k < families.size(); ++k)
+        order[size_t(k)] = m_settings.OdwrMalz ? families.size() - 1 - k : k;
     const qint32 personIndex = m_tables.personIndex(ID);
     const PersonRecord &person = m_tables.BookPersons[size_t(personIndex)];
     auto text = [this](const QString &plain) { return m_format.text(plain); };
 
     QString R;
     for (qsizetype k = 0; k < families.size(); ++k) {
-        const FamilyRecord &F = m_tables.BookFamilies[size_t(families[k])];
+        const qsizetype nth = order[size_t(k)];
+        const FamilyRecord &F = m_tables.BookFamilies[size_t(families[nth])];
         const QString spouseId = spouseIn(F, ID, person.Sex);
         const qint32 spouseIndex = m_tables.personIndex(spouseId);
         const PersonRecord &spouse = m_tables.BookPersons[size_t(spouseIndex)];
@@ -704,19 +710,22 @@ QString BookNarrative::OpisMalzRTF(const QString &ID, bool Pelne)
             // Nobody to name: the wedding makes a sentence of its own.
             QString sentence = wedding + name(personIndex, NameGivenOnly, u"M"_s) + u' '
                 + ContractedBy.of(person.Sex);
-            if (k >= 1)
-                sentence += u' ' + Porzadkowy(int(k) + 1, 0).toLower();
+            if (nth >= 1)
+                sentence += u' ' + Porzadkowy(int(nth) + 1, 0).toLower();
             H += m_format.marriageSeparator() + m_format.NowaLinia()
                 + text(sentence + u" związek małżeński. "_s);
         }
 
         if (named) {
             H += text(wedding);
+            // The verbs agree with the person; only when its sex is not known
+            // are they taken from the spouse's, as of a couple of man and woman.
+            const bool sexKnown = person.Sex == u"M"_s || person.Sex == u"F"_s;
             QString lead = name(personIndex, NameGivenOnly, u"M"_s) + u' ';
-            if (k >= 1)
-                lead += Contracted.of(spouse.Sex) + u' ' + Porzadkowy(int(k) + 1, 0).toLower()
-                    + u" związek małżeński i "_s;
-            lead += Married.of(spouse.Sex);
+            if (nth >= 1)
+                lead += (sexKnown ? ContractedBy.of(person.Sex) : Contracted.of(spouse.Sex)) + u' '
+                    + Porzadkowy(int(nth) + 1, 0).toLower() + u" związek małżeński i "_s;
+            lead += sexKnown ? MarriedBy.of(person.Sex) : Married.of(spouse.Sex);
             H += text(lead) + m_format.sourceMark(source);
             H += m_format.spouseName(text(spouseName), spouseId);
             if (m_settings.Zawod && !spouse.Occupation.isEmpty())
@@ -738,8 +747,8 @@ QString BookNarrative::OpisMalzRTF(const QString &ID, bool Pelne)
             if (!parents.isEmpty())
                 about = u", "_s + ChildOf.of(spouse.Sex) + u' ' + parents.join(u" i "_s)
                     + (born ? u","_s : u"."_s);
-            else if (!born)
-                about = u"."_s;
+            else
+                about = born ? u","_s : u"."_s;
             H += text(about + u' ') + OpisOsobyRTF(spouseId, false);
         }
 

@@ -209,7 +209,8 @@ public:
 
     QString childPrivate(qint32 number, qint32 n, const QString &label) const override
     {
-        return u"{\\f0\\fs22 \\par}"_s + ChildTabs + columns(number, n, u". "_s, label)
+        return u"{\\f0\\fs22 \\par}"_s + ChildTabs
+            + columns(number, n, u". "_s, label.chopped(label.endsWith(u' ') ? 1 : 0))
             + u"{\\ql \\b\\f0\\fs22 "_s + KodujRTF(u" - Dane prywatne"_s) + u'}';
     }
 

@@ -106,7 +106,8 @@ public:
 
     QString childPrivate(qint32 number, qint32 n, const QString &label) const override
     {
-        return CrLf + u"   "_s + columns(number, n, label) + u" - Dane prywatne"_s;
+        return CrLf + u"   "_s + columns(number, n, label.chopped(label.endsWith(u' ') ? 1 : 0))
+            + u" - Dane prywatne"_s;
     }
 
     QString childCrossReference(qint32 number, qint32 n, const QString &label,

@@ -152,9 +152,9 @@ const ChildrenCase Hidden[] = {
          f.settings.UkryjZyjacych = true;
          person(f.g, u"D"_s).BirthDate = u"1980-01-01"_s;
      },
-     u"D,", u"\r\n   (num 4)\t1. Córka  - Dane prywatne"},
+     u"D,", u"\r\n   (num 4)\t1. Córka - Dane prywatne"},
     {"a living son with children", [](BookFixture &f) { f.settings.UkryjZyjacych = true; },
-     u"S,", u"\r\n   (num 3)\t1. Syn  - Dane prywatne"},
+     u"S,", u"\r\n   (num 3)\t1. Syn - Dane prywatne"},
     {"the living shown", [](BookFixture &f) {
          person(f.g, u"D"_s).BirthDate = u"1980"_s;
      },
@@ -168,7 +168,7 @@ const ChildrenCase Hidden[] = {
          f.settings.UkryjZyjacych = true;
          person(f.g, u"D"_s).BirthDate = u"1916-12-14"_s;
      },
-     u"D,", u"\r\n   (num 4)\t1. Córka  - Dane prywatne"},
+     u"D,", u"\r\n   (num 4)\t1. Córka - Dane prywatne"},
     {"born more than 110 years ago", [](BookFixture &f) {
          f.settings.UkryjZyjacych = true;
          person(f.g, u"D"_s).BirthDate = u"1916-12-12"_s;
@@ -189,18 +189,18 @@ const ChildrenCase Hidden[] = {
          person(f.g, u"D"_s).BirthDate = u"1900"_s;
          person(f.g, u"D"_s).BirthDateQualifier = u"po "_s;
      },
-     u"D,", u"\r\n   (num 4)\t1. Córka  - Dane prywatne"},
+     u"D,", u"\r\n   (num 4)\t1. Córka - Dane prywatne"},
     {"born before a year less than 110 years ago", [](BookFixture &f) {
          f.settings.UkryjZyjacych = true;
          person(f.g, u"D"_s).BirthDate = u"1950"_s;
          person(f.g, u"D"_s).BirthDateQualifier = u"przed "_s;
      },
-     u"D,", u"\r\n   (num 4)\t1. Córka  - Dane prywatne"},
+     u"D,", u"\r\n   (num 4)\t1. Córka - Dane prywatne"},
     {"born in the year 110 years ago, no day known", [](BookFixture &f) {
          f.settings.UkryjZyjacych = true;
          person(f.g, u"D"_s).BirthDate = u"1916"_s;
      },
-     u"D,", u"\r\n   (num 4)\t1. Córka  - Dane prywatne"},
+     u"D,", u"\r\n   (num 4)\t1. Córka - Dane prywatne"},
 };
 INSTANTIATE_TEST_SUITE_P(Living, ChildrenList, testing::ValuesIn(Hidden));
 
@@ -249,7 +249,7 @@ TEST(ChildrenListRtf, APrivateEntry)
     EXPECT_EQ(childrenList(f, u"U,"_s, BookFormatKind::Rtf),
               u"{\\f36\\fs22\\lbr3\\insrsid1779615 \\line }{\\f0\\fs22 \\par}\\pard \\tqr\\tx1100 "
               "\\tqr\\tx1650 \\tql\\tx1800 \\li1800\\fi-1800 {\\f0\\fs22 \\tab (nr 5)}{\\f0\\fs22 \\tab "
-              "I. }{\\f0\\fs22 \\tab Dziecko }{\\ql \\b\\f0\\fs22  - Dane prywatne}"_s);
+              "I. }{\\f0\\fs22 \\tab Dziecko}{\\ql \\b\\f0\\fs22  - Dane prywatne}"_s);
 }
 
 TEST(ChildrenListHtml, ACrossReferenceLinksToTheChildsEntry)

@@ -306,7 +306,7 @@ TEST(BookRun, LivingPersonsCanBeHidden)
     // Piotr has no death recorded: his entry is private, and so is he in his
     // father's list of children.
     EXPECT_TRUE(text.contains(u"\r\n\r\n3. Dane prywatne"_s));
-    EXPECT_TRUE(text.contains(u"\r\n   (num 3)\t1. Syn  - Dane prywatne"_s));
+    EXPECT_TRUE(text.contains(u"\r\n   (num 3)\t1. Syn - Dane prywatne"_s));
     EXPECT_FALSE(text.contains(u"Zofia"_s));
     EXPECT_FALSE(text.contains(u"najstarszym"_s));
 

@@ -164,7 +164,7 @@ const MarriageCase Weddings[] = {
          }
      },
      u"J",
-     u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak urodzoną 3 "
+     u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, urodzoną 3 "
      u"lutego 1899 roku. "},
     {"no parents, no birth", [](BookFixture &f) {
          family(f.g, u"F0"_s).ChildIds.clear();
@@ -198,11 +198,15 @@ const MarriageCase Weddings[] = {
          person(f.g, u"J"_s).BirthPlace = u"Tarnów"_s;
      },
      u"A",
-     u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Anna poślubiła Jana Kowalskiego "
+     u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Anna poślubiła Jana Kowalskiego, "
      u"urodzonego 10 stycznia 1895 roku w miejscowości Tarnów. "},
+    // The verb agrees with the person, "dziecko" with the spouse.
     {"a spouse of unknown sex", [](BookFixture &f) { person(f.g, u"A"_s).Sex.clear(); }, u"J",
-     u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubiło Annę Nowak, dziecko "
+     u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, dziecko "
      u"Józefa Nowaka i Marii Nowak, urodzone 3 lutego 1899 roku. "},
+    {"two men", [](BookFixture &f) { person(f.g, u"A"_s).Sex = u"M"_s; }, u"J",
+     u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowaka, syna Józefa "
+     u"Nowaka i Marii Nowak, urodzonego 3 lutego 1899 roku. "},
     // The spouse is the other person of the family, whatever the sexes say.
     {"a husband of unknown sex", [](BookFixture &f) { person(f.g, u"J"_s).Sex.clear(); }, u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Józefa "
@@ -218,10 +222,11 @@ const MarriageCase Weddings[] = {
      u"Nowaka i Marii Nowak, urodzoną 3 lutego 1899 roku. \r\n\r\n\r\nJan zawarł drugi związek "
      u"małżeński i poślubił Zofię Wiśniewską. ",
      SecondWedding},
+    // The last marriage first, still the second one.
     {"marriages in reverse order", [](BookFixture &f) { f.settings.OdwrMalz = true; },
      u"J",
-     u"\r\n\r\nJan poślubił Zofię Wiśniewską. \r\n\r\n\r\nDnia 5 maja 1920 roku w miejscowości "
-     u"Kraków, Jan zawarł drugi związek małżeński i poślubił Annę Nowak, córkę Józefa Nowaka i "
+     u"\r\n\r\nJan zawarł drugi związek małżeński i poślubił Zofię Wiśniewską. \r\n\r\n\r\nDnia 5 "
+     u"maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Józefa Nowaka i "
      u"Marii Nowak, urodzoną 3 lutego 1899 roku. ",
      SecondWedding},
     {"a third marriage of a woman", [](BookFixture &f) {

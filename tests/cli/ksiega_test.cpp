@@ -129,7 +129,7 @@ TEST(ExampleBook, TheTextBookIsWindows1250AndTheHtmlLinksResolve)
     // Bytes the code page leaves undefined never occur.
     for (const char c : {'\x81', '\x83', '\x88', '\x90', '\x98'})
         EXPECT_FALSE(bytes.contains(c));
-    EXPECT_TRUE(text.contains(u"Zofia poślubiła Piotra Mazura (górnik w kopalni soli) urodzonego około 1880 roku"_s));
+    EXPECT_TRUE(text.contains(u"Zofia poślubiła Piotra Mazura (górnik w kopalni soli), urodzonego około 1880 roku"_s));
     EXPECT_FALSE(text.contains(u'\uFFFD'));
 
     ASSERT_EQ(writeBook(u"htm"_s, dir.filePath(u"k"_s)).exitCode, 0);

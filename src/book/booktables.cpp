@@ -41,6 +41,8 @@ void BookTables::reset()
     m_distinct.clear();
     m_distinctTotal = 0;
     m_hasCycles = false;
+    m_ownFamilies.clear();
+    m_childFamily.clear();
 }
 
 Lookups BookTables::lookups(Genealogy &genealogy)
@@ -330,6 +332,14 @@ void BookTables::sortByGeneration()
         m_firstInQueue.insert(BookQueue[size_t(j)].Id, j);
     for (qint32 j = q; j >= 1; --j)
         m_firstCollected.insert(CollectedQueue[size_t(j)].Id, j);
+    const size_t persons = BookPersons.size() - 1; // without the spare
+    m_ownFamilies.assign(persons, {});
+    m_childFamily.assign(persons, -1);
+    for (size_t i = 0; i < persons; ++i) {
+        m_ownFamilies[i] = m_index.findSpouseFamilies(BookFamilies, BookPersons[i].Id);
+        m_childFamily[i] = m_index.findChildFamily(BookFamilies, BookPersons[i].Id);
+    }
+
     m_distinct.assign(size_t(g) + 1, 0);
     m_distinctTotal = 0;
     for (qint32 j = 1; j <= q; ++j) {
@@ -357,6 +367,22 @@ qint32 BookTables::firstQueuePlace(const QString &id) const
 qint32 BookTables::firstCollectedPlace(const QString &id) const
 {
     return m_firstCollected.value(id, -1);
+}
+
+QList<qint32> BookTables::ownFamilies(const QString &id) const
+{
+    const qint32 i = m_index.findPerson(BookPersons, id);
+    if (i >= 0 && size_t(i) < m_ownFamilies.size())
+        return m_ownFamilies[size_t(i)];
+    return m_index.findSpouseFamilies(BookFamilies, id);
+}
+
+qint32 BookTables::childFamily(const QString &id) const
+{
+    const qint32 i = m_index.findPerson(BookPersons, id);
+    if (i >= 0 && size_t(i) < m_childFamily.size())
+        return m_childFamily[size_t(i)];
+    return m_index.findChildFamily(BookFamilies, id);
 }
 
 qint32 BookTables::personIndex(const QString &id) const

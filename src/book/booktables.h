@@ -94,6 +94,12 @@ public:
     // Whether the last collection met a person recorded as its own descendant.
     bool hasCycles() const { return m_hasCycles; }
 
+    // ZnajdzR and ZnajdzD over the book tables, answered for the book's
+    // persons from lists made once when the queue is sorted (the tables do not
+    // change after that).
+    QList<qint32> ownFamilies(const QString &id) const;
+    qint32 childFamily(const QString &id) const;
+
     // The book person with this id; the empty spare when there is none.
     qint32 personIndex(const QString &id) const;
     const PersonRecord &person(const QString &id) const;
@@ -110,6 +116,10 @@ private:
     std::vector<qint32> m_distinct;
     qint32 m_distinctTotal = 0;
     bool m_hasCycles = false;
+    // Per book person (by index): its own families and the family it is a
+    // child of.
+    std::vector<QList<qint32>> m_ownFamilies;
+    std::vector<qint32> m_childFamily;
 };
 
 } // namespace potomnik

@@ -266,7 +266,7 @@ void BookNarrative::estimateBirths()
     std::vector<qint32> families;
     std::vector<bool> seen(m_tables.BookFamilies.size(), false);
     for (qint32 j = 1; j <= m_tables.Q(); ++j) {
-        const QList<qint32> own = m_lookups.ZnajdzR(m_tables.BookQueue[size_t(j)].Id, false);
+        const QList<qint32> own = m_tables.ownFamilies(m_tables.BookQueue[size_t(j)].Id);
         for (qint32 f : own) {
             if (f >= 0 && !seen[size_t(f)]) {
                 seen[size_t(f)] = true;
@@ -329,7 +329,7 @@ void BookNarrative::estimateBirths()
 
 bool BookNarrative::hasChildren(const QString &id) const
 {
-    const QList<qint32> families = m_lookups.ZnajdzR(id, false);
+    const QList<qint32> families = m_tables.ownFamilies(id);
     if (families.first() == -1)
         return false;
     for (qint32 f : families) {
@@ -658,7 +658,7 @@ QString BookNarrative::OpisOsobyRTF(const QString &ID, bool Pelne)
 
 QString BookNarrative::OpisMalzRTF(const QString &ID, bool Pelne)
 {
-    const QList<qint32> families = m_lookups.ZnajdzR(ID, false);
+    const QList<qint32> families = m_tables.ownFamilies(ID);
     if (families.first() == -1)
         return {};
     // The marriages in the order of the families (the order of their records),
@@ -734,7 +734,7 @@ QString BookNarrative::OpisMalzRTF(const QString &ID, bool Pelne)
 
             const bool born = !spouse.BirthDate.isEmpty() || !spouse.BirthPlace.isEmpty();
             QStringList parents;
-            const qint32 parentsFamily = m_lookups.ZnajdzD(spouseId, false);
+            const qint32 parentsFamily = m_tables.childFamily(spouseId);
             if (parentsFamily >= 0 && !spouseId.isEmpty()) {
                 const FamilyRecord &pf = m_tables.BookFamilies[size_t(parentsFamily)];
                 for (const QString &parentId : {pf.HusbandId, pf.WifeId}) {
@@ -815,7 +815,7 @@ QString BookNarrative::DajDzieci(const QString &DzieciNum)
             result += m_format.childInline(child.BookNumber, n, label, childName, child.Id,
                                            indexLabelOf(child));
             result += OpisOsobyRTF(child.Id, true);
-            if (m_lookups.ZnajdzR(child.Id, false).first() != -1)
+            if (m_tables.ownFamilies(child.Id).first() != -1)
                 result += OpisMalzRTF(child.Id, false);
             break;
         }
@@ -827,7 +827,7 @@ QString BookNarrative::DajDzieci(const QString &DzieciNum)
 
 QString BookNarrative::parentInBook(const QString &id) const
 {
-    const qint32 family = m_lookups.ZnajdzD(id, false);
+    const qint32 family = m_tables.childFamily(id);
     if (family < 0)
         return {};
     const FamilyRecord &F = m_tables.BookFamilies[size_t(family)];
@@ -911,7 +911,7 @@ QString BookNarrative::Przodkowie(const QString &id)
 
 qint16 BookNarrative::DajPokolenie(const QString &id) const
 {
-    const QList<qint32> families = m_lookups.ZnajdzR(id, false);
+    const QList<qint32> families = m_tables.ownFamilies(id);
     bool noChildren = true;
     QStringList spouses;
     if (families.first() != -1) {
@@ -966,7 +966,7 @@ EntryKind BookNarrative::entryKind(qint32 j, bool mark)
     PersonRecord &P = m_tables.BookPersons[size_t(index)];
     if (!m_settings.Powtorz && P.Described)
         return EntryKind::None;
-    const QList<qint32> families = m_lookups.ZnajdzR(E.Id, false);
+    const QList<qint32> families = m_tables.ownFamilies(E.Id);
     if (families.first() == -1)
         return EntryKind::None;
     if (mark)
@@ -1032,7 +1032,7 @@ void BookNarrative::planPlaces()
 
 void BookNarrative::planMarriages(const QString &id, qint32 page)
 {
-    const QList<qint32> families = m_lookups.ZnajdzR(id, false);
+    const QList<qint32> families = m_tables.ownFamilies(id);
     if (families.first() == -1)
         return;
     const QString sex = m_tables.person(id).Sex;

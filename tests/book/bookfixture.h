@@ -113,6 +113,63 @@ public:
     }
 };
 
+// Cousins married to each other: their son K descends from the ancestor R
+// along two lines, and his daughter G along two lines as well.
+inline QString cousinMarriage()
+{
+    return QStringLiteral(R"(
+0 @R@ INDI
+1 NAME Roman /Nowak/
+1 SEX M
+1 FAMS @F1@
+0 @A@ INDI
+1 NAME Adam /Nowak/
+1 SEX M
+1 FAMC @F1@
+1 FAMS @F2@
+0 @B@ INDI
+1 NAME Beata /Nowak/
+1 SEX F
+1 FAMC @F1@
+1 FAMS @F3@
+0 @A1@ INDI
+1 NAME Antoni /Nowak/
+1 SEX M
+1 FAMC @F2@
+1 FAMS @F4@
+0 @B1@ INDI
+1 NAME Barbara /Wilk/
+1 SEX F
+1 FAMC @F3@
+1 FAMS @F4@
+0 @K@ INDI
+1 NAME Karol /Nowak/
+1 SEX M
+1 FAMC @F4@
+1 FAMS @F5@
+0 @G@ INDI
+1 NAME Genowefa /Nowak/
+1 SEX F
+1 FAMC @F5@
+0 @F1@ FAM
+1 HUSB @R@
+1 CHIL @A@
+1 CHIL @B@
+0 @F2@ FAM
+1 HUSB @A@
+1 CHIL @A1@
+0 @F3@ FAM
+1 WIFE @B@
+1 CHIL @B1@
+0 @F4@ FAM
+1 HUSB @A1@
+1 WIFE @B1@
+1 CHIL @K@
+0 @F5@ FAM
+1 HUSB @K@
+1 CHIL @G@)");
+}
+
 // The text of a TXT book file, CR LF kept.
 inline QString txtBook(const QString &path)
 {

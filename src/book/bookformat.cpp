@@ -9,4 +9,18 @@ QString generationOrdinal(qint32 C)
     return Porzadkowy(C, 1).toLower();
 }
 
+std::unique_ptr<BookFormat> makeBookFormat(BookFormatKind kind, const AppSettings &settings,
+                                           SourceNotes &notes, BookPhotos &photos)
+{
+    switch (kind) {
+    case BookFormatKind::Html:
+        return makeHtmlFormat(settings);
+    case BookFormatKind::Txt:
+        return makeTxtFormat(settings);
+    case BookFormatKind::Rtf:
+        break;
+    }
+    return makeRtfFormat(settings, notes, photos);
+}
+
 } // namespace potomnik

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/settings.h"
+#include "book/outputpath.h"
 
 #include <QString>
 #include <QStringView>
@@ -155,5 +156,8 @@ std::unique_ptr<BookFormat> makeRtfFormat(const AppSettings &settings, SourceNot
                                           BookPhotos &photos);
 std::unique_ptr<BookFormat> makeHtmlFormat(const AppSettings &settings);
 std::unique_ptr<BookFormat> makeTxtFormat(const AppSettings &settings);
+// The format of the kind; only RTF uses the sources and photographs.
+std::unique_ptr<BookFormat> makeBookFormat(BookFormatKind kind, const AppSettings &settings,
+                                           SourceNotes &notes, BookPhotos &photos);
 
 } // namespace potomnik

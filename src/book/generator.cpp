@@ -120,18 +120,7 @@ BookResult BookGenerator::run(const BookRequest &request)
     BookPhotos photos(settings, m_ui, tables.BookPersons,
                       PhotoLocator(request.gedcomFolder, request.photoSearchFolder),
                       [&warnings](const QString &w) { warnings.add(w); });
-    std::unique_ptr<BookFormat> format;
-    switch (kind) {
-    case BookFormatKind::Rtf:
-        format = makeRtfFormat(settings, sourceNotes, photos);
-        break;
-    case BookFormatKind::Html:
-        format = makeHtmlFormat(settings);
-        break;
-    case BookFormatKind::Txt:
-        format = makeTxtFormat(settings);
-        break;
-    }
+    const std::unique_ptr<BookFormat> format = makeBookFormat(kind, settings, sourceNotes, photos);
 
     const qint32 ancestorIndex = request.ancestorIndex;
     QString context = u"Wystąpił błąd podczas inicjalizacji generowania księgi"_s;

@@ -1,5 +1,6 @@
 #include "book/narrative.h"
 
+#include "gedcom/lines.h"
 #include "language/ages.h"
 #include "language/dates_pl.h"
 #include "language/languageerror.h"
@@ -48,21 +49,10 @@ const SexForms Contracted{u"zawarła", u"zawarł", u"zawarło"};
 const SexForms ContractedBy{u"zawarł", u"zawarła", u"zawarło"};
 const SexForms MarriedBy{u"poślubił", u"poślubiła", u"poślubiło"};
 
-QString trimSpaces(const QString &s)
-{
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && s[begin] == u' ')
-        ++begin;
-    while (end > begin && s[end - 1] == u' ')
-        --end;
-    return s.mid(begin, end - begin);
-}
-
 // A qualifier that makes the date uncertain in a way an age cannot bridge.
 bool beforeOrAfter(const QString &qualifier)
 {
-    const QString q = trimSpaces(qualifier);
+    const QStringView q = trimSpaces(qualifier);
     return q == u"przed"_s || q == u"po"_s;
 }
 
@@ -169,7 +159,7 @@ QString BookNarrative::name(const QString &id, qint16 mode, const QString &przyp
 
 QString BookNarrative::owner(const PersonRecord &p) const
 {
-    return u"osoba "_s + p.Id + u" ("_s + trimSpaces(p.FirstName + u' ' + p.Surname) + u')';
+    return u"osoba "_s + p.Id + u" ("_s + trimSpaces(QString(p.FirstName + u' ' + p.Surname)).toString() + u')';
 }
 
 QString BookNarrative::date(const QString &whose, const QString &text, int typ,
@@ -781,7 +771,7 @@ QString BookNarrative::DajDzieci(const QString &DzieciNum)
     QString result;
     const QStringList parts = DzieciNum.split(u',');
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString id = trimSpaces(parts[i]);
+        const QString id = trimSpaces(parts[i]).toString();
         if (id.isEmpty())
             continue;
         const qint32 index = m_lookups.ZnajdzO(id, false);

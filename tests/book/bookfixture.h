@@ -79,17 +79,7 @@ public:
         tables.NazwiskoP = tables.person(ancestor).Surname;
         photos = std::make_unique<BookPhotos>(settings, ui, tables.BookPersons, PhotoLocator(),
                                               [this](const QString &w) { warnings.add(w); });
-        switch (kind) {
-        case BookFormatKind::Rtf:
-            format = makeRtfFormat(settings, notes, *photos);
-            break;
-        case BookFormatKind::Html:
-            format = makeHtmlFormat(settings);
-            break;
-        case BookFormatKind::Txt:
-            format = makeTxtFormat(settings);
-            break;
-        }
+        format = makeBookFormat(kind, settings, notes, *photos);
         narrative = std::make_unique<BookNarrative>(tables, *lookups, g.Persons, dictionaries,
                                                     settings, *format, today, warnings);
     }

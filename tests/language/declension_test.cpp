@@ -1,3 +1,4 @@
+#include "nameentries.h"
 #include "app/codepage.h"
 #include "language/declension.h"
 
@@ -11,24 +12,11 @@
 #include <set>
 
 using namespace potomnik;
+using potomnik::test::entry;
+using potomnik::test::u8;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString u8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-DeclensionEntry entry(const char *plec, const char *mian, const char *dop, const char *bier)
-{
-    DeclensionEntry e;
-    e.Plec = u8(plec);
-    e.Mianownik = u8(mian);
-    e.Dopelniacz = u8(dop);
-    e.Biernik = u8(bier);
-    return e;
-}
 
 // Dictionaries over an empty temporary program folder, loaded as at start-up.
 struct Loaded {

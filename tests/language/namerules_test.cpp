@@ -1,3 +1,4 @@
+#include "nameentries.h"
 #include "language/declension.h"
 #include "language/namephrase.h"
 #include "language/namerules.h"
@@ -9,24 +10,11 @@
 #include <set>
 
 using namespace potomnik;
+using potomnik::test::entry;
+using potomnik::test::u8;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString u8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-DeclensionEntry entry(const char *plec, const char *mian, const char *dop, const char *bier)
-{
-    DeclensionEntry e;
-    e.Plec = u8(plec);
-    e.Mianownik = u8(mian);
-    e.Dopelniacz = u8(dop);
-    e.Biernik = u8(bier);
-    return e;
-}
 
 // The tables and the second layer over an empty program folder, as the
 // program loads them.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing; with
-# --tests also those the tests need (LibreOffice reads the RTF books).
+# --tests also those the tests need (LibreOffice reads the RTF books, poppler
+# reads the pages it prints, in the faces the books ask for or faces of the
+# same measure).
 # A second run finds everything in place and installs nothing.
 set -euo pipefail
 
@@ -13,7 +15,8 @@ packages=(
   xvfb xauth
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(libreoffice-writer-nogui)
+  packages+=(libreoffice-writer-nogui poppler-utils
+             fonts-crosextra-caladea fonts-crosextra-carlito)
 fi
 
 missing=()

@@ -6,6 +6,7 @@
 #include "book/bookfile.h"
 #include "book/bookformat.h"
 #include "book/bookphotos.h"
+#include "book/nameindex.h"
 #include "book/sourcenotes.h"
 #include "book/textcoding.h"
 #include "language/ordinals.h"
@@ -20,6 +21,26 @@ const QString CrLf = u"\r\n"_s;
 // An empty line of the entries' spacing.
 const QString SpacingLine = u"{\\f36\\fs22\\lbr3\\insrsid1779615 \\line }"_s;
 const QString ChildTabs = u"\\pard \\tqr\\tx1100 \\tqr\\tx1650 \\tql\\tx1800 \\li1800\\fi-1800 "_s;
+
+// The book's faces: a serif for the text (\f0) and a sans serif for the
+// headings (\f1), each with its classification, pitch and PANOSE number, and a
+// face every word processor has in its place; a system without either gets a
+// face of the same kind.
+const QString FontTable =
+    u"{\\fonttbl {\\f0\\froman\\fcharset0\\fprq2{\\*\\panose 02040503050406030204}Cambria"
+    "{\\*\\falt Times New Roman};}"
+    "{\\f1\\fswiss\\fcharset0\\fprq2{\\*\\panose 020f0502020204030204}Calibri{\\*\\falt Arial};}}"_s;
+// The styles a word processor uses when it builds the index anew: the names
+// with the numbers at the right margin after a dotted leader, and the initial
+// letters in the heading face.
+const QString IndexLineFormat = u"\\s1\\ql \\fi-283\\li283\\tqr\\tldot\\tx4228 "_s;
+const QString IndexLetterFormat = u"\\s2\\ql \\sb240\\sa60\\keepn "_s;
+const QString StyleSheet = u"{\\stylesheet{\\ql \\f0\\lang1045 \\snext0 Normal;}{"_s + IndexLineFormat
+    + u"\\f0\\fs22\\lang1045 \\sbasedon0 \\snext0 index 1;}{"_s + IndexLetterFormat
+    + u"\\b\\f1\\fs24\\lang1045 \\sbasedon0 \\snext1 index heading;}}"_s;
+// The line under the title that tells how to read the entries.
+const QString Legend = u"Liczba przed imieniem i nazwiskiem oraz (nr …) przy dziecku to numer osoby "
+                       "w księdze; znak » przed dzieckiem odsyła do jego własnego wpisu."_s;
 
 class RtfFormat final : public BookFormat {
 public:
@@ -55,6 +76,7 @@ public:
 
     QString indexEntry(const QString &label) const override
     {
+        m_index.add(label);
         return u"{\\v {\\xe {\\v {\\f0\\fs20 "_s + KodujRTF(label) + u"}}}}"_s;
     }
 
@@ -67,8 +89,7 @@ public:
     void begin(const QString &path, const BookFrame &frame, QString &buffer) override
     {
         m_file.create(path);
-        buffer += u"{\\rtf1\\ansi\\ansicpg1252\\uc1 \\deff0\\deflang1033 "
-                  "{\\fonttbl {\\f0\\fcharset0\\fprq2  Microsoft Sans Serif;}}"_s;
+        buffer += u"{\\rtf1\\ansi\\ansicpg1252\\uc1 \\deff0\\deflang1045 "_s + FontTable;
         buffer += CrLf
             + u"{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"
               "\\red0\\green255\\blue0;\\red255\\green0\\blue255;\\red255\\green0\\blue0;"
@@ -76,14 +97,22 @@ public:
               "\\red0\\green128\\blue128;\\red0\\green128\\blue0;\\red128\\green0\\blue128;"
               "\\red128\\green0\\blue0;\\red128\\green128\\blue0;\\red128\\green128\\blue128;"
               "\\red192\\green192\\blue192;}"_s;
+        buffer += CrLf + StyleSheet;
         buffer += CrLf
             + u"\\paperw11903\\paperh16836\\psz9\\horzdoc\\margl1440\\margr1440\\margt1440\\margb1440"_s;
         const QString footerRule = u" \\pard \\pard\\tqc \\tx4511\\tqr \\tx9023\\brdrt\\brdrs\\brdrw15\\brsp150"_s;
+        // Everything that follows, the footers too, is Polish.
+        const QString polish = u"\\lang1045"_s;
         if (m_settings.RoznaStopka) {
-            buffer += u"\\facingp\\widowctrl\\ftnbj\\ftnrestart\\aftnnar\\sbknone\\endnhere"_s;
+            buffer += u"\\facingp\\widowctrl\\ftnbj\\ftnrestart\\aftnnar\\sbknone\\endnhere"_s
+                + polish;
             buffer += CrLf + u"{\\footerr"_s + footerRule;
             buffer += u"{\\f0\\fs14 "_s + KodujRTF(frame.today) + u'}';
-            buffer += u"{\\f0\\fs14 \\tab "_s + KodujRTF(u"Autor opracowania: "_s + frame.author)
+            // Without an author the middle of the footer stays empty.
+            buffer += u"{\\f0\\fs14 \\tab "_s
+                + (frame.author.trimmed().isEmpty()
+                       ? QString()
+                       : KodujRTF(u"Autor opracowania: "_s + frame.author.trimmed()))
                 + u'}';
             buffer += u"{\\f0\\fs14 \\tab Strona \\chpgn \\par}}"_s;
             buffer += CrLf + u"{\\footerl"_s + footerRule;
@@ -91,13 +120,15 @@ public:
             buffer += u"{\\f0\\fs14 \\tab "_s + KodujRTF(frame.title) + u'}';
             buffer += u"{\\f0\\fs14 \\tab "_s + KodujRTF(frame.today) + u" \\par}}"_s;
         } else {
-            buffer += u"\\widowctrl\\ftnbj\\ftnrestart\\aftnnar\\sbknone\\endnhere"_s;
+            buffer += u"\\widowctrl\\ftnbj\\ftnrestart\\aftnnar\\sbknone\\endnhere"_s + polish;
             buffer += CrLf + u"{\\footer"_s + footerRule;
             buffer += u"{\\f0\\fs14 "_s + KodujRTF(frame.today) + u'}';
             buffer += u"{\\f0\\fs14 \\tab Potomkowie "_s + KodujRTF(frame.ancestorGenitive) + u'}';
             buffer += u"{\\f0\\fs14 \\tab Strona \\chpgn \\par}}"_s;
         }
-        buffer += CrLf + u"{\\qc \\b\\f0\\fs52"_s + KodujRTF(frame.title) + u"\\par}"_s;
+        buffer += CrLf + u"{\\qc \\b\\f1\\fs52"_s + KodujRTF(frame.title) + u"\\par}"_s;
+        // How to read the numbers and marks of the entries.
+        buffer += CrLf + u"{\\qc \\sb120 \\i\\f0\\fs18 "_s + KodujRTF(Legend) + u"\\par}"_s;
         buffer += CrLf + u"{\\b\\f0\\fs32 \\par}"_s;
         buffer += CrLf + u"{\\b\\f0\\fs27 \\par}"_s;
         if (m_settings.Statystyki) {
@@ -106,7 +137,7 @@ public:
             if (m_settings.MiejsceNaWstep)
                 buffer += newPage;
         }
-        buffer += CrLf + u"{\\qc \\b\\f0\\fs27 Pokolenie pierwsze\\par"_s;
+        buffer += CrLf + u"{\\qc \\b\\f1\\fs27 Pokolenie pierwsze\\par"_s;
         buffer += CrLf + u"}{\\b\\f0\\fs9 \\par}"_s;
     }
 
@@ -122,7 +153,7 @@ public:
     {
         sourcesList(buffer, true);
         buffer += CrLf + u"\\par \\pard \\page \\par {\\b\\f0\\fs27 \\par"_s;
-        buffer += CrLf + u"}{\\qc \\b\\f0\\fs27 Pokolenie "_s + KodujRTF(generationOrdinal(C)) + u"\\par"_s;
+        buffer += CrLf + u"}{\\qc \\b\\f1\\fs27 Pokolenie "_s + KodujRTF(generationOrdinal(C)) + u"\\par"_s;
         buffer += CrLf + u"}{\\b\\f0\\fs9 \\par}"_s;
     }
 
@@ -130,12 +161,15 @@ public:
     {
         sourcesList(buffer, false);
         if (m_settings.MiejsceNaSkorowidz) {
-            buffer += u"\\par \\pard \\page \\par "_s;
+            // The index page begins a section of its own, so that the index
+            // can have two columns under a heading across the page.
+            buffer += u"\\par \\sect \\sectd \\sbkpage\\endnhere \\pard \\par "_s;
             buffer += u"\\pard \\qc \\li0\\ri0\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright"
                       "\\rin0\\lin0\\itap0\\pararsid5056806 "_s;
-            buffer += u"{\\f0\\fs47 "_s;
+            buffer += u"{\\f1\\fs47 "_s;
             buffer += u"\\i \\ul Indeks Nazwisk \\ul0 \\i0 "_s + NowaLinia() + u" \\par }"_s;
             buffer += u"{\\b\\f0\\fs21 \\par}"_s;
+            writeIndex(buffer);
         }
         writeLine(buffer);
         buffer.clear();
@@ -149,6 +183,7 @@ public:
     QString fullEntry(qint32 number, const QString &photo, const QString &indexLabel,
                       const QString &name, const QString &, const QString &przodkowie) const override
     {
+        m_index.enterEntry(number);
         return SpacingLine + u" \\par "_s + photo
             + u"\\par \\pard\\pard\\tqr \\tx989\\tql \\tx1061\\tqr \\tx1853\\tql \\tx1997\\li1997\\fi-1997"_s
             + u"\\pard\\tqr \\tx528\\tql \\tx557\\li557\\fi-557 {\\f0\\fs22 \\tab "_s
@@ -261,6 +296,40 @@ private:
         m_notes.reset();
     }
 
+    // The index field: the word processor builds the index from the entries
+    // anew when it updates its fields, with page numbers; until then the
+    // field shows the index made here, with the numbers of the entries. Each
+    // line of it goes into the file as it is made.
+    void writeIndex(QString &buffer)
+    {
+        if (m_index.isEmpty())
+            return;
+        buffer += u"\\pard \\qc \\sa240 {\\i\\f0\\fs18 "_s
+            + KodujRTF(u"Liczby przy nazwiskach to numery wpisów, w których osoba występuje."_s)
+            + u"\\par}"_s;
+        // The index in two columns, in a section of its own on the same page.
+        buffer += CrLf + u"\\sect \\sectd \\sbknone\\cols2\\colsx567\\endnhere \\pard \\ql "_s;
+        buffer += CrLf + u"{\\field{\\*\\fldinst { INDEX \\\\e \"\\tab \" \\\\h \"A\" \\\\z \"1045\" }}"
+                         "{\\fldrslt {"_s;
+        writeLine(buffer);
+        buffer.clear();
+        for (const NameIndex::Letter &letter : m_index.letters()) {
+            if (!letter.letter.isEmpty())
+                buffer += u"\\pard "_s + IndexLetterFormat + u"{\\b\\f1\\fs24 "_s
+                    + KodujRTF(letter.letter) + u"}\\par"_s;
+            for (const NameIndex::Line &line : letter.lines) {
+                buffer += u"\\pard "_s + IndexLineFormat + u"{\\f0\\fs22 "_s + KodujRTF(line.name)
+                    + u"\\tab "_s;
+                for (size_t i = 0; i < line.entries.size(); ++i)
+                    buffer += (i ? u", "_s : QString()) + QString::number(line.entries[i]);
+                buffer += u"}\\par"_s;
+                writeLine(buffer);
+                buffer.clear();
+            }
+        }
+        buffer += u"}}}\\pard "_s;
+    }
+
     void writeLine(const QString &line)
     {
         QByteArray bytes = line.toLatin1();
@@ -272,6 +341,8 @@ private:
     SourceNotes &m_notes;
     BookPhotos &m_photos;
     BookFile m_file;
+    // The names of the index entries written so far, with their entries.
+    mutable NameIndex m_index;
 };
 
 } // namespace

@@ -13,6 +13,9 @@ namespace potomnik {
 namespace {
 
 const QString CrLf = u"\r\n"_s;
+// The line under the title that tells how to read the entries.
+const QString Legend = u"Liczba przed imieniem i nazwiskiem oraz (num …) przy dziecku to numer osoby "
+                       "w księdze; znak >> przed dzieckiem odsyła do jego własnego wpisu."_s;
 
 class TxtFormat final : public BookFormat {
 public:
@@ -44,7 +47,7 @@ public:
     void begin(const QString &path, const BookFrame &frame, QString &buffer) override
     {
         m_file.create(path);
-        buffer += CrLf + frame.title + CrLf + CrLf;
+        buffer += CrLf + frame.title + CrLf + Legend + CrLf + CrLf;
         if (m_settings.Statystyki)
             buffer += frame.introduction + CrLf + CrLf + CrLf + CrLf + u"---------------"_s;
         buffer += CrLf + u"Pokolenie pierwsze"_s;

@@ -79,7 +79,9 @@ TEST(BookFrameTxt, AWholeSmallBook)
     const BookResult result = f.write(u"R"_s, BookFormatKind::Txt);
     ASSERT_EQ(result.outcome, BookResult::Outcome::Written) << result.errorText.toStdString();
     EXPECT_EQ(txtBook(result.OstatLok),
-              u"\r\nKsięga potomków Józefa Nowaka\r\n\r\n\r\nPokolenie pierwsze\r\n"
+              u"\r\nKsięga potomków Józefa Nowaka\r\nLiczba przed imieniem i nazwiskiem oraz (num …) "
+              "przy dziecku to numer osoby w księdze; znak >> przed dzieckiem odsyła do jego własnego "
+              "wpisu.\r\n\r\n\r\nPokolenie pierwsze\r\n"
               "\r\n\r\n1.  Józef Nowak urodził się w 1900 roku. \r\nZmarł w wieku 70 lat, w 1970 "
               "roku.\r\n\r\nJózef poślubił Wandę Lis. \r\n\r\nDzieci z małżeństwa Józefa i "
               "Wandy:\r\n>> (num 3)\t1. Syn Adam Nowak - urodził się w 1930 roku. \r\n"
@@ -123,15 +125,42 @@ TEST(BookFrameRtf, TheEntryHeadWithoutAPicture)
         "si\\u281\\'3f{\\super 1} w 1930 roku. }}"_s))
         << book.toStdString();
     // The title and the footers are escaped as the text is.
-    EXPECT_TRUE(book.contains(u"{\\qc \\b\\f0\\fs52Ksi\\u281\\'3fga potomk\\u243\\'3fw J\\u243\\'3fzefa "
+    EXPECT_TRUE(book.contains(u"{\\qc \\b\\f1\\fs52Ksi\\u281\\'3fga potomk\\u243\\'3fw J\\u243\\'3fzefa "
                               "Nowaka\\par}"_s));
     EXPECT_TRUE(book.contains(u"{\\f0\\fs14 \\tab Autor opracowania: Anna Autorka}"_s));
     EXPECT_TRUE(book.contains(u"{\\f0\\fs14 \\tab Ksi\\u281\\'3fga potomk\\u243\\'3fw J\\u243\\'3fzefa "
                               "Nowaka}{\\f0\\fs14 \\tab 13 grudnia 2026 \\par}}"_s));
-    EXPECT_TRUE(book.endsWith(u"\\i \\ul Indeks Nazwisk \\ul0 \\i0 \\line  \\par }{\\b\\f0\\fs21 "
-                              "\\par}\r\n}\r\n"_s));
     for (QChar c : book)
         ASSERT_LT(c.unicode(), 128) << "not escaped: " << QString(c).toStdString();
+}
+
+TEST(BookFrameRtf, TheIndexPageHoldsAnIndexFieldShowingTheNamesWithTheirEntries)
+{
+    BookFixture f;
+    f.load(Nowakowie);
+    const BookResult result = f.write(u"R"_s, BookFormatKind::Rtf);
+    ASSERT_EQ(result.outcome, BookResult::Outcome::Written);
+    const QString book = rtfBook(result.OstatLok);
+    // A page of its own with the heading, then two columns with the field:
+    // each name under its initial with the entries that tell it (the spouses
+    // in the entry of their marriage, Cezary in his father's children).
+    const QString line = u"\\pard \\s1\\ql \\fi-283\\li283\\tqr\\tldot\\tx4228 {\\f0\\fs22 "_s;
+    const QString letter = u"\\pard \\s2\\ql \\sb240\\sa60\\keepn {\\b\\f1\\fs24 "_s;
+    const qsizetype page = book.lastIndexOf(u"\\par \\sect \\sectd \\sbkpage"_s);
+    ASSERT_GE(page, 0);
+    EXPECT_EQ(book.mid(page),
+              u"\\par \\sect \\sectd \\sbkpage\\endnhere \\pard \\par \\pard \\qc \\li0\\ri0\\widctlpar"
+              "\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0\\pararsid5056806 {\\f1\\fs47 \\i "
+              "\\ul Indeks Nazwisk \\ul0 \\i0 \\line  \\par }{\\b\\f0\\fs21 \\par}\\pard \\qc \\sa240 "
+              "{\\i\\f0\\fs18 Liczby przy nazwiskach to numery wpis\\u243\\'3fw, w kt\\u243\\'3frych osoba "
+              "wyst\\u281\\'3fpuje.\\par}\r\n\\sect \\sectd \\sbknone\\cols2\\colsx567\\endnhere \\pard \\ql "
+              "\r\n{\\field{\\*\\fldinst { INDEX \\\\e \"\\tab \" \\\\h \"A\" \\\\z \"1045\" }}{\\fldrslt {\r\n"_s
+                  + letter + u"K}\\par"_s + line + u"Kos Ewa\\tab 3}\\par\r\n"_s
+                  + letter + u"L}\\par"_s + line + u"Lis Wanda\\tab 1}\\par\r\n"_s
+                  + letter + u"N}\\par"_s + line + u"Nowak Adam\\tab 3}\\par\r\n"_s
+                  + line + u"Nowak Cezary\\tab 3}\\par\r\n"_s
+                  + line + u"Nowak J\\u243\\'3fzef\\tab 1}\\par\r\n"_s
+                  + u"}}}\\pard \r\n}\r\n"_s);
 }
 
 TEST(BookFrameRtf, SourcesAreNumberedAndListedForEachGeneration)
@@ -152,7 +181,7 @@ TEST(BookFrameRtf, SourcesAreNumberedAndListedForEachGeneration)
     ASSERT_GE(first, 0) << book.toStdString();
     EXPECT_TRUE(book.mid(first).startsWith(
         list + u"\\line 1. Ksi\\u281\\'3fga chrzt\\u243\\'3fw\\line 2. 1\r\n \\par}\r\n\\par \\pard "
-               "\\page \\par {\\b\\f0\\fs27 \\par\r\n}{\\qc \\b\\f0\\fs27 Pokolenie drugie\\par"_s))
+               "\\page \\par {\\b\\f0\\fs27 \\par\r\n}{\\qc \\b\\f1\\fs27 Pokolenie drugie\\par"_s))
         << book.mid(first, 400).toStdString();
     EXPECT_TRUE(book.contains(u"urodzi\\u322\\'3f si\\u281\\'3f{\\super 1} w 1900 roku. \r\n"
                               "Zmar\\u322\\'3f{\\super 2} w wieku 70 lat"_s));

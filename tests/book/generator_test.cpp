@@ -102,7 +102,9 @@ TEST(BookRun, WritesEachFormatWithItsFrame)
     EXPECT_EQ(txt.generations, 3);
     EXPECT_EQ(txt.persons, 5);
     const QString text = txtBook(txt.OstatLok);
-    EXPECT_TRUE(text.startsWith(u"\r\nKsięga potomków Jana Kowalskiego\r\n\r\n\r\n\r\nOpracowanie"_s))
+    EXPECT_TRUE(text.startsWith(u"\r\nKsięga potomków Jana Kowalskiego\r\nLiczba przed imieniem i "
+                                "nazwiskiem oraz (num …) przy dziecku to numer osoby w księdze; znak >> "
+                                "przed dzieckiem odsyła do jego własnego wpisu.\r\n\r\n\r\n\r\nOpracowanie"_s))
         << text.left(80).toStdString();
     EXPECT_TRUE(text.contains(u"\r\n---------------\r\nPokolenie pierwsze\r\n\r\n\r\n1.  Jan Kowalski "_s));
     EXPECT_TRUE(text.contains(u"\r\n---------------\r\nPokolenie drugie"_s));
@@ -113,13 +115,20 @@ TEST(BookRun, WritesEachFormatWithItsFrame)
     const BookResult rtf = f.write(u"I1"_s, BookFormatKind::Rtf);
     ASSERT_EQ(rtf.outcome, BookResult::Outcome::Written);
     const QByteArray bytes = readBytes(rtf.OstatLok);
-    EXPECT_TRUE(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1252\\uc1 \\deff0\\deflang1033 {\\fonttbl"));
+    // A serif face for the text and a sans serif for the headings, each with
+    // a face that every word processor has in its place; Polish text.
+    EXPECT_TRUE(bytes.startsWith(
+        "{\\rtf1\\ansi\\ansicpg1252\\uc1 \\deff0\\deflang1045 {\\fonttbl "
+        "{\\f0\\froman\\fcharset0\\fprq2{\\*\\panose 02040503050406030204}Cambria{\\*\\falt Times New Roman};}"
+        "{\\f1\\fswiss\\fcharset0\\fprq2{\\*\\panose 020f0502020204030204}Calibri{\\*\\falt Arial};}}\r\n"));
+    EXPECT_TRUE(bytes.contains("{\\stylesheet{\\ql \\f0\\lang1045 \\snext0 Normal;}"));
+    EXPECT_TRUE(bytes.contains("\\endnhere\\lang1045\r\n{\\footer "));
     EXPECT_TRUE(bytes.endsWith("\r\n}\r\n"));
     EXPECT_TRUE(bytes.contains("{\\footer \\pard \\pard\\tqc \\tx4511\\tqr \\tx9023\\brdrt\\brdrs\\brdrw15"
                                "\\brsp150{\\f0\\fs14 13 grudnia 2026}{\\f0\\fs14 \\tab Potomkowie Jana "
                                "Kowalskiego}{\\f0\\fs14 \\tab Strona \\chpgn \\par}}"));
     EXPECT_FALSE(bytes.contains("\\footerr"));
-    EXPECT_TRUE(bytes.contains("{\\qc \\b\\f0\\fs52Ksi\\u281\\'3fga potomk\\u243\\'3fw Jana Kowalskiego\\par}"));
+    EXPECT_TRUE(bytes.contains("{\\qc \\b\\f1\\fs52Ksi\\u281\\'3fga potomk\\u243\\'3fw Jana Kowalskiego\\par}"));
     EXPECT_TRUE(bytes.contains("\\i \\ul Indeks Nazwisk \\ul0 \\i0 \\line  \\par }"));
     for (const char c : bytes)
         ASSERT_TRUE(uchar(c) < 128) << "RTF without photographs is plain ASCII";
@@ -291,7 +300,29 @@ TEST(BookRun, TheFrameFollowsTheSettings)
     const BookResult withIntro = f.write(u"I1"_s, BookFormatKind::Rtf, u"wstep"_s);
     const QByteArray intro = readBytes(withIntro.OstatLok);
     const QByteArray newPage = "\r\n\\par \\page \\par {\\b\\f0\\fs27 \\par}";
-    EXPECT_TRUE(intro.contains(newPage + newPage + "\r\n{\\qc \\b\\f0\\fs27 Pokolenie pierwsze"));
+    EXPECT_TRUE(intro.contains(newPage + newPage + "\r\n{\\qc \\b\\f1\\fs27 Pokolenie pierwsze"));
+}
+
+TEST(BookRun, WithoutAnAuthorTheFooterLeavesTheAuthorOut)
+{
+    BookFixture f;
+    f.load(ThreeGenerations);
+    for (const QString &author : {QString(), u"  "_s}) {
+        BookGenerator generator(f.g, f.dictionaries, f.ui);
+        BookRequest request;
+        request.ancestorIndex = f.indexOf(u"I1"_s);
+        request.settings = f.settings;
+        request.settings.OstatLok = f.dir.filePath(u"bez_autora"_s);
+        request.baseFolder = f.dir.path();
+        request.today = f.today;
+        request.author = author;
+        ASSERT_EQ(generator.run(request).outcome, BookResult::Outcome::Written);
+        const QByteArray bytes = readBytes(f.dir.filePath(u"bez_autora.rtf"_s));
+        EXPECT_FALSE(bytes.contains("Autor opracowania"));
+        EXPECT_TRUE(bytes.contains("{\\footerr \\pard \\pard\\tqc \\tx4511\\tqr \\tx9023\\brdrt\\brdrs"
+                                   "\\brdrw15\\brsp150{\\f0\\fs14 13 grudnia 2026}{\\f0\\fs14 \\tab }"
+                                   "{\\f0\\fs14 \\tab Strona \\chpgn \\par}}"));
+    }
 }
 
 TEST(BookRun, LivingPersonsCanBeHidden)

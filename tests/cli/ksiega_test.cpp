@@ -188,6 +188,71 @@ TEST(ExampleBook, LibreOfficeReadsTheRtfWithItsPictures)
     EXPECT_EQ(QString::number(xml.count(u"<draw:image"_s)), embedded);
 }
 
+// The text of the last page of a PDF (poppler's pdftotext), empty without it.
+QString lastPageText(const QString &pdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty() || pdf.isEmpty())
+        return {};
+    QProcess process;
+    process.start(pdftotext, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+    if (!process.waitForFinished(60000))
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    while (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages.isEmpty() ? QString() : pages.last();
+}
+
+TEST(ExampleBook, LibreOfficePrintsTheIndexOnTheLastPageInThePolishBookFace)
+{
+    if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty()
+        || QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    QTemporaryDir dir;
+    ASSERT_EQ(writeBook(u"rtf"_s, dir.filePath(u"k"_s)).exitCode, 0);
+
+    // The index reads right as soon as the book is opened: each name with
+    // the entries that tell it, under its initial, in Polish order.
+    const QString page = lastPageText(convertWithLibreOffice(dir, dir.filePath(u"k.rtf"_s), u"pdf"_s));
+    QStringList lines;
+    for (const QString &line : page.split(u'\n')) {
+        const QString shown = QString(line).replace(QRegularExpression(u"\\.{2,}"_s), u" "_s).simplified();
+        if (!shown.isEmpty())
+            lines.append(shown);
+    }
+    const QStringList index{
+        u"Indeks Nazwisk"_s,
+        u"Liczby przy nazwiskach to numery wpisów, w których osoba występuje."_s,
+        u"D"_s, u"Dąbrowska Agnieszka 1"_s,
+        u"G"_s, u"Grabowska Elżbieta 15"_s,
+        u"K"_s, u"Kowalska Franciszka 1"_s, u"Kowalska Halina 16"_s, u"Kowalska Małgorzata 15"_s,
+        u"Kowalska Zofia 10"_s, u"Kowalski Andrzej 9"_s, u"Kowalski Jan 1"_s, u"Kowalski Józef 3"_s,
+        u"Kowalski Kazimierz 9"_s, u"Kowalski Krzysztof 15"_s, u"Kowalski Michał 3"_s,
+        u"Kowalski Stanisław 7"_s, u"Kowalski Tadeusz 15"_s, u"Kowalski Władysław 7"_s,
+        u"Kowalski Wojciech 1"_s,
+        u"L"_s, u"Lewandowska Irena 15"_s,
+        u"M"_s, u"Mazur Jan 10"_s, u"Mazur Piotr 10"_s,
+        u"N"_s, u"Nowak Katarzyna 3"_s,
+        u"S"_s, u"Sikorska Anna 16"_s, u"Sikorski Jerzy 16"_s,
+        u"W"_s, u"Wiśniewska Marianna 1"_s, u"Wójcik Jadwiga 9"_s,
+        u"Z"_s, u"Zielińska Helena 7"_s,
+    };
+    EXPECT_EQ(lines.mid(0, index.size()), index) << page.toStdString();
+
+    // The text face and the heading face, and Polish as the language of the text.
+    const QString xml = QString::fromUtf8(
+        readBytes(convertWithLibreOffice(dir, dir.filePath(u"k.rtf"_s), u"fodt"_s)));
+    const QRegularExpression standard(u"<style:style style:name=\"Standard\"[^>]*>\\s*"
+                                      "(<style:paragraph-properties[^>]*/>\\s*)?"
+                                      "<style:text-properties[^>]*/>"_s);
+    const QString normal = standard.match(xml).captured(0);
+    EXPECT_TRUE(normal.contains(u"style:font-name=\"Cambria\""_s)) << normal.toStdString();
+    EXPECT_TRUE(normal.contains(u"fo:language=\"pl\" fo:country=\"PL\""_s)) << normal.toStdString();
+    EXPECT_TRUE(xml.contains(u"style:font-name=\"Calibri\""_s));
+    EXPECT_FALSE(xml.contains(u"Microsoft Sans Serif"_s));
+}
+
 TEST(KsiegaCommand, OptionsAndFailures)
 {
     QTemporaryDir dir;

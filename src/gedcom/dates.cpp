@@ -379,3 +379,219 @@ QString dateQualifier(QByteArrayView value, QByteArrayView *withoutSign)
 }
 
 } // namespace potomnik
+
+// --- The date value --------------------------------------------------------------------
+
+namespace potomnik {
+
+DatePrecision DatePoint::precision() const
+{
+    if (day > 0)
+        return DatePrecision::Day;
+    if (month > 0)
+        return DatePrecision::Month;
+    return DatePrecision::Year;
+}
+
+QString DatePoint::yearText() const
+{
+    QString t = QString::number(year);
+    if (dualYear >= 0)
+        t += u'/' + QString::number(dualYear).rightJustified(dualDigits, u'0');
+    return t;
+}
+
+qint32 DatePoint::laterYear() const
+{
+    if (dualYear < 0)
+        return year;
+    if (dualDigits >= 4 || dualYear >= 1000)
+        return dualYear;
+    // The second year replaces the last digits of the first: 1698/99, 1699/00.
+    qint32 unit = 1;
+    for (int i = 0; i < dualDigits; ++i)
+        unit *= 10;
+    qint32 later = year - year % unit + dualYear;
+    if (later <= year)
+        later += unit;
+    return later;
+}
+
+namespace {
+
+int astronomical(qint32 year, bool bc)
+{
+    return bc ? 1 - year : year;
+}
+
+} // namespace
+
+std::optional<qint64> DatePoint::firstDay() const
+{
+    if (!hasYear())
+        return std::nullopt;
+    // A day of a dual year is the later year's (the year then began in March);
+    // a month or a year alone may lie in either.
+    const qint32 y = precision() == DatePrecision::Day && laterYear() == year + 1 ? laterYear() : year;
+    return calendars::dayNumber(calendar, astronomical(y, bc), month > 0 ? month : 1,
+                                day > 0 ? day : 1);
+}
+
+std::optional<qint64> DatePoint::lastDay() const
+{
+    if (!hasYear())
+        return std::nullopt;
+    const int y = astronomical(laterYear(), bc);
+    if (day > 0)
+        return calendars::dayNumber(calendar, y, month, day);
+    if (month > 0)
+        return calendars::dayNumber(calendar, y, month, calendars::daysInMonth(calendar, y, month));
+    // The day before the next year's first.
+    const std::optional<qint64> next = calendars::dayNumber(calendar, y + 1, 1, 1);
+    return next ? std::optional<qint64>(*next - 1) : std::nullopt;
+}
+
+QString DatePoint::normalised() const
+{
+    const auto two = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+    QString t;
+    if (hasYear()) {
+        t = yearText();
+        if (month > 0)
+            t += u'-' + two(month);
+        if (day > 0)
+            t += u'-' + two(day);
+        if (bc)
+            t += QStringLiteral(" p.n.e.");
+    } else {
+        t = two(month) + u'-' + two(day);
+    }
+    switch (calendar) {
+    case Calendar::Gregorian:
+        break;
+    case Calendar::Julian:
+        t += QStringLiteral(" (jul.)");
+        break;
+    case Calendar::French:
+        t += QStringLiteral(" (fr. rep.)");
+        break;
+    case Calendar::Hebrew:
+        t += QStringLiteral(" (hebr.)");
+        break;
+    }
+    return t;
+}
+
+bool DateValue::hasPoint() const
+{
+    return m_kind != DateKind::None && m_kind != DateKind::Phrase && m_kind != DateKind::Unreadable;
+}
+
+QStringView DateValue::phrase() const
+{
+    return QStringView(m_text).sliced(m_phraseFrom, m_phraseLength);
+}
+
+DayRange DateValue::range() const
+{
+    DayRange r;
+    switch (m_kind) {
+    case DateKind::None:
+    case DateKind::Phrase:
+    case DateKind::Unreadable:
+        break;
+    case DateKind::Exact:
+    case DateKind::Interpreted:
+        r.earliest = m_first.firstDay();
+        r.latest = m_first.lastDay();
+        break;
+    case DateKind::About:
+    case DateKind::Calculated:
+    case DateKind::Estimated:
+        r.earliest = m_first.firstDay();
+        r.latest = m_first.lastDay();
+        r.approximate = true;
+        break;
+    case DateKind::Before:
+        if (const std::optional<qint64> d = m_first.firstDay())
+            r.latest = *d - 1;
+        break;
+    case DateKind::After:
+        if (const std::optional<qint64> d = m_first.lastDay())
+            r.earliest = *d + 1;
+        break;
+    case DateKind::Between:
+    case DateKind::FromTo:
+        r.earliest = m_first.firstDay();
+        r.latest = m_second.lastDay();
+        // Points given the wrong way round still bound the date.
+        if (r.earliest && r.latest && *r.latest < *r.earliest) {
+            r.earliest = m_second.firstDay();
+            r.latest = m_first.lastDay();
+        }
+        break;
+    case DateKind::From:
+        r.earliest = m_first.firstDay();
+        break;
+    case DateKind::To:
+        r.latest = m_first.lastDay();
+        break;
+    }
+    // A bound that could not be placed (a point without a year) bounds nothing.
+    if (hasTwoPoints() && (!r.earliest || !r.latest))
+        r = {};
+    return r;
+}
+
+std::optional<qint64> DateValue::sortDay() const
+{
+    const DayRange r = range();
+    return r.earliest ? r.earliest : r.latest;
+}
+
+QString DateValue::normalised() const
+{
+    QString t;
+    switch (m_kind) {
+    case DateKind::None:
+        return {};
+    case DateKind::Unreadable:
+        return QStringView(m_text).trimmed().toString();
+    case DateKind::Phrase:
+        return phrase().toString();
+    case DateKind::Exact:
+    case DateKind::Interpreted:
+        t = m_first.normalised();
+        break;
+    case DateKind::About:
+    case DateKind::Calculated:
+    case DateKind::Estimated:
+        t = QStringLiteral("ok. ") + m_first.normalised();
+        break;
+    case DateKind::Before:
+        t = QStringLiteral("przed ") + m_first.normalised();
+        break;
+    case DateKind::After:
+        t = QStringLiteral("po ") + m_first.normalised();
+        break;
+    case DateKind::Between:
+        t = QStringLiteral("między ") + m_first.normalised() + QStringLiteral(" a ")
+            + m_second.normalised();
+        break;
+    case DateKind::FromTo:
+        t = QStringLiteral("od ") + m_first.normalised() + QStringLiteral(" do ")
+            + m_second.normalised();
+        break;
+    case DateKind::From:
+        t = QStringLiteral("od ") + m_first.normalised();
+        break;
+    case DateKind::To:
+        t = QStringLiteral("do ") + m_first.normalised();
+        break;
+    }
+    if (m_phraseLength > 0)
+        t += QStringLiteral(" (") + phrase().toString() + u')';
+    return t;
+}
+
+} // namespace potomnik

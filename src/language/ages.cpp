@@ -81,7 +81,78 @@ QString age(std::optional<QDate> from, std::optional<QDate> to, bool nominative)
            + pluralWord(days, nominative ? u"dzień" : u"dnia", u"dni", u"dni");
 }
 
+// Whole years from one day to another (Julian day numbers); the anniversary of
+// 29 February falls on 1 March in a common year.
+qint64 fullYears(qint64 from, qint64 to)
+{
+    const calendars::GregorianDay a = calendars::gregorianDay(from);
+    const calendars::GregorianDay b = calendars::gregorianDay(to);
+    qint64 years = b.year - a.year;
+    if (std::pair(b.month, b.day) < std::pair(a.month, a.day))
+        --years;
+    return years;
+}
+
+QString yearsWord(qint64 years, bool accusative)
+{
+    if (accusative)
+        return pluralWord(years, u"rok", u"lata", u"lat");
+    return years == 1 ? u"roku"_s : u"lat"_s;
+}
+
+QString ageOfRanges(const DayRange &from, const DayRange &to, bool nominative)
+{
+    const bool fromKnown = from.earliest && from.latest;
+    const bool toKnown = to.earliest && to.latest;
+    const bool approximate = from.approximate || to.approximate;
+    if (fromKnown && toKnown) {
+        if (*to.latest < *from.earliest)
+            return {};
+        if (!approximate && *from.earliest == *from.latest && *to.earliest == *to.latest)
+            return age(QDate::fromJulianDay(*from.earliest), QDate::fromJulianDay(*to.earliest),
+                       nominative);
+        const qint64 least = *to.earliest < *from.latest ? 0 : fullYears(*from.latest, *to.earliest);
+        const qint64 most = fullYears(*from.earliest, *to.latest);
+        const qint64 likely =
+            fullYears((*from.earliest + *from.latest) / 2, (*to.earliest + *to.latest) / 2);
+        if (most - least > 2 || likely < 1)
+            return {};
+        return u"około "_s + QString::number(likely) + u' ' + yearsWord(likely, false);
+    }
+    if (approximate)
+        return {};
+    // One side is open: the age is bounded on one side only.
+    std::optional<qint64> over;  // the age is more than this many whole years
+    std::optional<qint64> under; // the age is less than this many whole years
+    if (fromKnown && to.earliest && !to.latest)
+        over = fullYears(*from.latest, *to.earliest);
+    else if (fromKnown && to.latest && !to.earliest)
+        under = fullYears(*from.earliest, *to.latest) + 1;
+    else if (toKnown && from.latest && !from.earliest)
+        over = fullYears(*from.latest, *to.earliest);
+    else if (toKnown && from.earliest && !from.latest)
+        under = fullYears(*from.earliest, *to.latest) + 1;
+    if (over && *over >= 1)
+        return u"ponad "_s + QString::number(*over) + u' ' + yearsWord(*over, nominative);
+    if (under && *under >= 1 && *to.latest >= *from.earliest)
+        return u"mniej niż "_s + QString::number(*under) + u' ' + yearsWord(*under, nominative);
+    return {};
+}
+
 } // namespace
+
+QString WiekSlownie(const DateValue &DataOd, const DateValue &DataDo, bool WMianowniku)
+{
+    return ageOfRanges(DataOd.range(), DataDo.range(), WMianowniku);
+}
+
+QString WiekSlownie(const DateValue &DataOd, QDate DataDo, bool WMianowniku)
+{
+    DayRange today;
+    if (DataDo.isValid())
+        today.earliest = today.latest = DataDo.toJulianDay();
+    return ageOfRanges(DataOd.range(), today, WMianowniku);
+}
 
 QString WiekSlownie(QStringView DataOd, QStringView DataDo, bool WMianowniku)
 {

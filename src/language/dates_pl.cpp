@@ -1,6 +1,7 @@
 #include "language/dates_pl.h"
 
 #include "language/languageerror.h"
+#include "language/ordinals.h"
 
 #include <QList>
 
@@ -159,6 +160,216 @@ QString checkedPhrase(const std::optional<DateParts> &date, QStringView shown, i
     return phrase(*date, odmiana, typ, q);
 }
 
+// --- Words of a date value ----------------------------------------------------------
+
+// What governs a point, and so the case of its month and year.
+enum class Governed {
+    Alone,        // "w marcu 1900 roku", "w 1900 roku"
+    Genitive,     // około, od, do
+    Instrumental, // przed, między
+    Locative,     // po
+};
+
+// French Republican months: the name after a day, and alone.
+struct CalendarMonth {
+    const char16_t *afterDay;
+    const char16_t *name;
+};
+
+constexpr std::array<CalendarMonth, 13> frenchMonths = {{
+    {u"vendémiaire'a", u"vendémiaire"}, {u"brumaire'a", u"brumaire"},
+    {u"frimaire'a", u"frimaire"},       {u"nivôse'a", u"nivôse"},
+    {u"pluviôse'a", u"pluviôse"},       {u"ventôse'a", u"ventôse"},
+    {u"germinala", u"germinal"},        {u"floréala", u"floréal"},
+    {u"prairiala", u"prairial"},        {u"messidora", u"messidor"},
+    {u"thermidora", u"thermidor"},      {u"fructidora", u"fructidor"},
+    {u"dnia dopełniającego", u"dni dopełniających"},
+}};
+
+// Hebrew months keep their names; Adar of a leap year is Adar I.
+constexpr std::array<const char16_t *, 13> hebrewMonths = {
+    u"tiszri", u"cheszwan", u"kislew", u"tewet", u"szwat", u"adar", u"adar II",
+    u"nisan",  u"ijar",     u"siwan",  u"tamuz", u"aw",    u"elul"};
+
+QString hebrewMonth(const DatePoint &p)
+{
+    if (p.month == 6 && p.hasYear() && calendars::monthsInYear(Calendar::Hebrew, p.laterYear()) == 13)
+        return u"adar I"_s;
+    return QString::fromUtf16(hebrewMonths[size_t(p.month - 1)]);
+}
+
+// The month after a day number: "12 marca", "18 brumaire'a", "15 nisan".
+QString monthAfterDay(const DatePoint &p, int odmiana)
+{
+    switch (p.calendar) {
+    case Calendar::French:
+        return QString::fromUtf16(frenchMonths[size_t(p.month - 1)].afterDay);
+    case Calendar::Hebrew:
+        return hebrewMonth(p);
+    default:
+        return monthByOdmiana(p.month, odmiana);
+    }
+}
+
+// A month without a day, in the case its context needs ("w marcu",
+// "przed marcem", "około marca", "po marcu"); other calendars name the month
+// after the word "miesiąc".
+QString monthAlone(const DatePoint &p, Governed g, int odmiana)
+{
+    if (p.calendar == Calendar::French || p.calendar == Calendar::Hebrew) {
+        const QString name = p.calendar == Calendar::French
+            ? QString::fromUtf16(frenchMonths[size_t(p.month - 1)].name)
+            : hebrewMonth(p);
+        if (p.calendar == Calendar::French && p.month == 13) {
+            switch (g) {
+            case Governed::Alone: return u"w dniach dopełniających"_s;
+            case Governed::Genitive: return u"dni dopełniających"_s;
+            case Governed::Instrumental: return u"dniami dopełniającymi"_s;
+            case Governed::Locative: return u"dniach dopełniających"_s;
+            }
+        }
+        switch (g) {
+        case Governed::Alone: return u"w miesiącu "_s + name;
+        case Governed::Genitive: return u"miesiąca "_s + name;
+        case Governed::Instrumental: return u"miesiącem "_s + name;
+        case Governed::Locative: return u"miesiącu "_s + name;
+        }
+    }
+    const MonthForms &m = monthRow(p.month);
+    switch (g) {
+    case Governed::Alone:
+        return odmiana == 0 ? QString::fromUtf16(m.nominative) : QString::fromUtf16(m.inPhrase);
+    case Governed::Genitive: return QString::fromUtf16(m.genitive);
+    case Governed::Instrumental: return QString::fromUtf16(m.instrumental);
+    case Governed::Locative: return QString::fromUtf16(m.locative);
+    }
+    return {};
+}
+
+// The year with its word: "1900 roku", "1900 rokiem", "roku XII" (the French
+// Republic's years in Roman numerals), with "p.n.e." for a year before Christ.
+// Without the word: the year alone; without the era when the point ends a
+// range of years of the same era.
+struct YearWords {
+    bool word = true;
+    bool era = true;
+};
+
+QString yearWords(const DatePoint &p, bool instrumental, YearWords with)
+{
+    const bool withWord = with.word;
+    QString t;
+    if (p.calendar == Calendar::French)
+        t = (instrumental ? u"rokiem "_s : u"roku "_s) + Rzymska(p.year);
+    else if (withWord)
+        t = p.yearText() + (instrumental ? u" rokiem"_s : u" roku"_s);
+    else
+        t = p.yearText();
+    if (p.bc && with.era)
+        t += u" p.n.e."_s;
+    return t;
+}
+
+// One point in the case its context needs. The year of a day or a month is in
+// the genitive whatever governs the point ("przed 12 marca 1900 roku",
+// "przed marcem 1900 roku"); a year alone takes the case itself.
+QString pointWords(const DatePoint &p, Governed g, YearWords withYearWord, int odmiana)
+{
+    if (!p.hasYear())
+        return QString::number(p.day) + u' ' + monthAfterDay(p, odmiana);
+    switch (p.precision()) {
+    case DatePrecision::Day:
+        return QString::number(p.day) + u' ' + monthAfterDay(p, odmiana) + u' '
+            + yearWords(p, false, withYearWord);
+    case DatePrecision::Month:
+        return monthAlone(p, g, odmiana) + u' ' + yearWords(p, false, withYearWord);
+    case DatePrecision::Year:
+        break;
+    }
+    const QString year = yearWords(p, g == Governed::Instrumental, withYearWord);
+    return g == Governed::Alone ? u"w "_s + year : year;
+}
+
+QString calendarNote(Calendar c)
+{
+    switch (c) {
+    case Calendar::Gregorian:
+        break;
+    case Calendar::Julian:
+        return u" (według kalendarza juliańskiego)"_s;
+    case Calendar::French:
+        return u" (według kalendarza republikańskiego)"_s;
+    case Calendar::Hebrew:
+        return u" (według kalendarza żydowskiego)"_s;
+    }
+    return {};
+}
+
+// The two points of a range: the first leaves out its year's word when both
+// read alike ("między 1850 a 1860 rokiem", "od 1 stycznia 1980 do 1 lutego
+// 1982 roku"). A calendar other than the Gregorian is named once after both
+// when they share it, else after the point that has it.
+QString rangeWords(const DatePoint &a, const DatePoint &b, const char16_t *lead,
+                   const char16_t *joint, Governed g, bool yearWord, int odmiana)
+{
+    const bool alike = a.precision() == b.precision() && a.calendar == b.calendar && a.bc == b.bc
+        && a.hasYear() == b.hasYear();
+    const bool shared = a.calendar == b.calendar;
+    return QString::fromUtf16(lead) + pointWords(a, g, {yearWord && !alike, !alike}, odmiana)
+        + (shared ? QString() : calendarNote(a.calendar)) + QString::fromUtf16(joint)
+        + pointWords(b, g, {yearWord, true}, odmiana) + calendarNote(b.calendar);
+}
+
+QString valueWords(const DateValue &v, int odmiana, int typ)
+{
+    const bool yearWord = typ != 3;
+    const YearWords yearWords{yearWord, true};
+    const DatePoint &p = v.first();
+    QString t;
+    switch (v.kind()) {
+    case DateKind::None:
+        return {};
+    case DateKind::Unreadable:
+        return v.text().trimmed();
+    case DateKind::Phrase:
+        return v.phrase().toString();
+    case DateKind::Exact:
+    case DateKind::Interpreted:
+        if (typ == 1 && p.hasYear() && p.precision() == DatePrecision::Day)
+            t = u"dnia "_s;
+        t += pointWords(p, Governed::Alone, yearWords, odmiana);
+        break;
+    case DateKind::About:
+    case DateKind::Calculated:
+    case DateKind::Estimated:
+        t = u"około "_s + pointWords(p, Governed::Genitive, yearWords, 1);
+        break;
+    case DateKind::Before:
+        t = u"przed "_s + pointWords(p, Governed::Instrumental, yearWords, 1);
+        break;
+    case DateKind::After:
+        t = u"po "_s + pointWords(p, Governed::Locative, yearWords, 1);
+        break;
+    case DateKind::From:
+        t = u"od "_s + pointWords(p, Governed::Genitive, yearWords, 1);
+        break;
+    case DateKind::To:
+        t = u"do "_s + pointWords(p, Governed::Genitive, yearWords, 1);
+        break;
+    case DateKind::Between:
+        t = rangeWords(p, v.second(), u"między ", u" a ", Governed::Instrumental, yearWord, 1);
+        break;
+    case DateKind::FromTo:
+        t = rangeWords(p, v.second(), u"od ", u" do ", Governed::Genitive, yearWord, 1);
+        break;
+    }
+    if (!v.hasTwoPoints())
+        t += calendarNote(p.calendar);
+    if (!v.phrase().isEmpty())
+        t += u" ("_s + v.phrase() + u')';
+    return t;
+}
+
 } // namespace
 
 std::optional<DateParts> readDateText(QStringView text)
@@ -219,6 +430,16 @@ std::optional<DateParts> readDateText(QStringView text)
 QString dataPL(QStringView Datas, int Odmiana, int Typ, QStringView Okres)
 {
     return checkedPhrase(readDateText(Datas), Datas, Odmiana, Typ, Okres);
+}
+
+QString dataPL(const DateValue &Datas, int Odmiana, int Typ)
+{
+    if (Typ < 1 || Typ > 3)
+        return {};
+    if (Odmiana < 0 || Odmiana > 2)
+        throw LanguageError(LanguageError::Kind::InvalidArgument,
+                            u"Nieprawidłowa odmiana miesiąca: %1."_s.arg(Odmiana));
+    return valueWords(Datas, Odmiana, Typ);
 }
 
 QString dataPL(QDate Datas, int Odmiana, int Typ, QStringView Okres)

@@ -6,6 +6,8 @@
 // else is thrown and nothing is caught here.
 #pragma once
 
+#include "gedcom/dates.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringView>
@@ -60,6 +62,27 @@ std::optional<DateParts> readDateText(QStringView text);
 // out the qualifier too. A date without a year reads the same under every Typ.
 // With Odmiana 0 a month and year keeps the nominative after any qualifier.
 QString dataPL(QStringView Datas, int Odmiana, int Typ, QStringView Okres);
+
+// The words of a date value, as the book writes them:
+//   exact       "dnia 12 marca 1900 roku" (Typ 1), "12 marca 1900 roku" (Typ 2),
+//               "w marcu 1900 roku", "w 1900 roku", "12 marca" (no year)
+//   about       "około 1850 roku", "około marca 1850 roku" (also calculated, estimated)
+//   before      "przed 1900 rokiem", "przed marcem 1900 roku", "przed 12 marca 1900 roku"
+//   after       "po 1900 roku", "po marcu 1900 roku"
+//   between     "między 1850 a 1860 rokiem",
+//               "między 13 listopada 1823 a 18 stycznia 1830 roku"
+//   periods     "od 1945 do 1946 roku", "od 3 maja 1945 roku", "do 1946 roku"
+//   dual year   "11 marca 1698/99 roku"; B.C. "w 44 roku p.n.e."
+//   calendars   "1 stycznia 1700 roku (według kalendarza juliańskiego)",
+//               "1 vendémiaire'a roku XII (według kalendarza republikańskiego)",
+//               "15 nisan 5784 roku (według kalendarza żydowskiego)"
+//   phrases     "w 1850 roku (wg spisu)"; a phrase alone as written, without its parentheses
+//   unreadable  the text as written (the caller warns about it); empty for no date.
+// The point of a range leaves out its "roku" when the other point has the
+// same precision, era and calendar. Typ 3 leaves out every "roku"; Odmiana
+// chooses the month's form of an exact date as for a date text (the book
+// passes 1).
+QString dataPL(const DateValue &Datas, int Odmiana, int Typ);
 
 // The same for a full date given as a QDate; the book passes today's date so.
 QString dataPL(QDate Datas, int Odmiana, int Typ, QStringView Okres);

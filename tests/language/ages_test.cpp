@@ -76,6 +76,64 @@ TEST(WiekSlownie, Ages)
     }
 }
 
+// Ages from the dates as a file writes them.
+TEST(WiekSlownie, OnlyAsPreciseAsTheDates)
+{
+    const AgeCase cases[] = {
+        // Two days: the exact age.
+        {"12 MAR 1832", "3 NOV 1898", false, "66 lat"},
+        {"12 MAR 1900", "11 MAR 1905", true, "4 latka"},
+        {"12 MAR 1900", "20 APR 1900", false, "1 miesiąca"},
+        {"12 MAR 1900", "13 MAR 1900", true, "1 dzień"},
+        {"@#DJULIAN@ 1 JAN 1700", "12 JAN 1700", true, "1 dzień"},
+        {"@#DJULIAN@ 31 DEC 1699", "@#DJULIAN@ 31 DEC 1700", true, "1 roczek"},
+        // A year, a month or a qualifier: about, in whole years.
+        {"1832", "1900", false, "około 68 lat"},
+        {"1832", "1900", true, "około 68 lat"},
+        {"ABT 1835", "14 FEB 1865", false, "około 29 lat"},
+        {"12 MAR 1832", "1900", false, "około 68 lat"},
+        {"MAR 1832", "NOV 1898", false, "około 66 lat"},
+        {"ABT 12 MAR 1832", "3 NOV 1898", false, "około 66 lat"},
+        {"12 MAR 1832", "CAL 3 NOV 1898", true, "około 66 lat"},
+        {"1900", "1901", false, "około 1 roku"},
+        {"BET 1850 AND 1851", "1900", false, "około 49 lat"},
+        {"11 MAR 1698/99", "11 MAR 1750", true, "51 lat"},
+        // A bound on one side.
+        {"1 JAN 1799", "BEF 12 JAN 1857", true, "mniej niż 59 lat"},
+        {"1 JAN 1799", "BEF 12 JAN 1857", false, "mniej niż 59 lat"},
+        {"1799", "BEF 1857", true, "mniej niż 58 lat"},
+        {"12 MAR 1832", "AFT 1890", true, "ponad 58 lat"},
+        {"12 MAR 1832", "AFT 1 JAN 1834", true, "ponad 1 rok"},
+        {"12 MAR 1832", "AFT 1 JAN 1834", false, "ponad 1 roku"},
+        {"12 MAR 1832", "AFT 1835", true, "ponad 3 lata"},
+        {"BEF 1832", "3 NOV 1898", false, "ponad 66 lat"},
+        {"AFT 1832", "3 NOV 1898", false, "mniej niż 66 lat"},
+        {"12 MAR 1832", "FROM 1890", true, "ponad 57 lat"},
+        // No age.
+        {"12 MAR 1900", "12 MAR 1900", true, ""},
+        {"1900", "1900", true, ""},
+        {"BET 1850 AND 1860", "1900", false, ""},
+        {"BEF 1832", "AFT 1898", false, ""},
+        {"ABT 1832", "AFT 1898", false, ""},
+        {"1 JAN 1799", "BEF 1799", false, ""},
+        {"12 MAR 1832", "(w czasie wojny)", false, ""},
+        {"31 FEB 1832", "1900", false, ""},
+        {"20 JUL", "1900", false, ""},
+        {"", "1900", false, ""},
+        {"1905", "1900", false, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.from << " .. " << c.to << (c.nominative ? " M" : " D"));
+        EXPECT_EQ(WiekSlownie(DateValue::read(QString::fromUtf8(c.from)),
+                              DateValue::read(QString::fromUtf8(c.to)), c.nominative),
+                  QString::fromUtf8(c.expected));
+    }
+    EXPECT_EQ(WiekSlownie(DateValue::read(u"12 MAR 1900"), QDate(1905, 3, 12), true), u"5 lat");
+    EXPECT_EQ(WiekSlownie(DateValue::read(u"ABT 1900"), QDate(1905, 3, 12), true), u"około 4 lat");
+    EXPECT_EQ(WiekSlownie(DateValue::read(u"1900"), QDate(), true), QString());
+}
+
 TEST(WiekSlownie, TodayAsQDate)
 {
     EXPECT_EQ(WiekSlownie(u"1900-03-12", QDate(1905, 3, 12), true), u"5 lat");

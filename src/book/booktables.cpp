@@ -396,4 +396,15 @@ const PersonRecord &BookTables::person(const QString &id) const
     return BookPersons[size_t(personIndex(id))];
 }
 
+QString BookTables::spouseIn(const FamilyRecord &f, const QString &id, const QString &sex)
+{
+    // The person's place in the family decides; its sex only when it is both
+    // husband and wife or neither.
+    if (f.HusbandId == id && f.WifeId != id)
+        return f.WifeId;
+    if (f.WifeId == id && f.HusbandId != id)
+        return f.HusbandId;
+    return sex == u"M"_s ? f.WifeId : f.HusbandId;
+}
+
 } // namespace potomnik

@@ -104,6 +104,9 @@ public:
     qint32 personIndex(const QString &id) const;
     const PersonRecord &person(const QString &id) const;
 
+    // The spouse's id in a family of the person with this id and sex.
+    static QString spouseIn(const FamilyRecord &f, const QString &id, const QString &sex);
+
 private:
     mutable TableIndex m_index;
     // The key of each book person (surname and first name) with the index of

@@ -223,7 +223,7 @@ BookResult BookGenerator::run(const BookRequest &request)
                 if (C > 1 && C < G)
                     format->generationHeading(C, G, buffer);
             }
-            switch (narrative.entryKind(j, true)) {
+            switch (narrative.entryKind(j)) {
             case EntryKind::None:
                 break;
             case EntryKind::Private:
@@ -233,6 +233,7 @@ BookResult BookGenerator::run(const BookRequest &request)
                 buffer += narrative.fullEntry(j);
                 break;
             }
+            narrative.markTold(j);
             writing.report(float(j) / float(Q));
             format->flush(buffer);
         }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/settings.h"
+#include "book/bookfile.h"
 #include "book/outputpath.h"
 
 #include <QString>
@@ -43,13 +44,6 @@ struct BookFrame {
     std::vector<NameListLine> nameList; // sorted; read by the HTML pages only
 };
 
-// A failure to write one of the book's files.
-struct BookWriteError {
-    QString path;
-    QString description;
-    bool accessDenied = false; // the system refused access to the file
-};
-
 // The notes of the person description.
 enum class NoteKind {
     Event,     // christening and burial
@@ -82,14 +76,17 @@ public:
     virtual QString personLink(const QString &name, const PersonLink &link) const = 0;
 
     // --- Files ---------------------------------------------------------------
-    // Creates the book's file(s) at path and puts the beginning into buffer
-    // (some formats write part of it at once). Throws BookWriteError.
-    virtual void begin(const QString &path, const BookFrame &frame, QString &buffer) = 0;
+    // Creates the book's file(s) at path through output and puts the beginning
+    // into buffer (some formats write part of it at once). Throws
+    // BookWriteError. The files reach their places when the run commits the
+    // output, after end().
+    virtual void begin(BookOutput &output, const QString &path, const BookFrame &frame,
+                       QString &buffer) = 0;
     // Writes the buffer out and empties it; an empty buffer writes nothing.
     virtual void flush(QString &buffer) = 0;
     // The heading of generation C (1 < C < G) with what ends the one before.
     virtual void generationHeading(qint32 C, qint32 G, QString &buffer) = 0;
-    // The end of the book; closes the files.
+    // The end of the book; writes and closes every file.
     virtual void end(QString &buffer) = 0;
     // Closes what is open after a failure, writing nothing more.
     virtual void abandon() = 0;

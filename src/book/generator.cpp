@@ -67,6 +67,22 @@ QString folderOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
+// The message of a book that could not be written: the file, the cause, and
+// what became of the earlier book.
+QString writeFailureReport(const BookWriteError &e, bool earlierBookKept)
+{
+    QString text;
+    if (e.cause == WriteFailure::InUse)
+        text = u"Nie można zapisać pliku, ponieważ jest używany przez inny program.\r\n"
+               "Zamknij go, a następnie jeszcze raz wygeneruj księgę.\r\n"_s
+            + e.path;
+    else
+        text = u"Nie można zapisać księgi: "_s + e.causeText() + u".\r\nPlik: "_s + e.path;
+    if (earlierBookKept)
+        text += u"\r\nDotychczasowa księga pozostała bez zmian."_s;
+    return text;
+}
+
 } // namespace
 
 BookGenerator::BookGenerator(Genealogy &genealogy, const NameDictionaries &dictionaries,
@@ -121,6 +137,9 @@ BookResult BookGenerator::run(const BookRequest &request)
                       PhotoLocator(request.gedcomFolder, request.photoSearchFolder),
                       [&warnings](const QString &w) { warnings.add(w); });
     const std::unique_ptr<BookFormat> format = makeBookFormat(kind, settings, sourceNotes, photos);
+    // Every file of the book is written under a temporary name and put in
+    // place at the end: a run that fails keeps the earlier book.
+    BookOutput output;
 
     const qint32 ancestorIndex = request.ancestorIndex;
     QString context = u"Wystąpił błąd podczas inicjalizacji generowania księgi"_s;
@@ -206,7 +225,7 @@ BookResult BookGenerator::run(const BookRequest &request)
 
         step = 60;
         QString buffer;
-        format->begin(settings.OstatLok, frame, buffer);
+        format->begin(output, settings.OstatLok, frame, buffer);
         format->flush(buffer);
 
         // The walk, generation by generation.
@@ -241,21 +260,14 @@ BookResult BookGenerator::run(const BookRequest &request)
         step = 80;
         context = u"Wystąpił błąd podczas zamykania księgi"_s;
         format->end(buffer);
+        step = 90;
+        output.commit();
     } catch (const BookWriteError &e) {
         format->abandon();
-        if (e.accessDenied) {
-            m_ui.showMessage(UserInterface::MessageKind::Warning, u"Nie można zapisać pliku"_s,
-                             u"Nie można zapisać pliku, ponieważ jest używany przez inny program.\r\n"
-                             "Zamknij go, a następnie jeszcze raz wygeneruj księgę.\r\n"_s
-                                 + e.path + u": "_s + e.description);
-            result.errorTitle = u"Nie można zapisać pliku"_s;
-            result.errorText = e.path + u": "_s + e.description;
-        } else {
-            result.errorTitle = FailureTitle;
-            result.errorText = context + u"\r\nBłąd krytyczny\r\n75 "_s + e.description
-                + u" ("_s + e.path + u")\r\nKrok: "_s + QString::number(step);
-            m_ui.showMessage(UserInterface::MessageKind::Error, FailureTitle, result.errorText);
-        }
+        output.discard();
+        result.errorTitle = u"Nie można zapisać pliku"_s;
+        result.errorText = writeFailureReport(e, output.replacesSomething());
+        m_ui.showMessage(UserInterface::MessageKind::Warning, result.errorTitle, result.errorText);
     } catch (const RunFailure &e) {
         format->abandon();
         result.errorTitle = FailureTitle;

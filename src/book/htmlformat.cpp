@@ -3,6 +3,7 @@
 
 #include "book/bookfile.h"
 #include "book/bookformat.h"
+#include "book/pagesfolder.h"
 #include "book/textcoding.h"
 
 #include <QDir>
@@ -68,13 +69,15 @@ public:
         return u"<a target='opis' href='"_s + anchorHref(link) + u"' >"_s + name + u"</a>"_s;
     }
 
-    void begin(const QString &path, const BookFrame &frame, QString &buffer) override
+    void begin(BookOutput &output, const QString &path, const BookFrame &frame,
+               QString &buffer) override
     {
+        m_output = &output;
         m_ancestorGenitive = htmlText(frame.ancestorGenitive);
-        choosePagesFolder(path);
+        makePagesFolder(output, path);
         const QString folderLink = linkPath(m_pagesFolderName);
 
-        BookFile::writeWhole(
+        output.writeWhole(
             path,
             NaUTF8(u"<html><head>"_s + MetaCharset + u"<title>"_s + htmlText(frame.title)
                    + u"</title></head>"_s + u"<frameset cols='15%,*'>"_s
@@ -84,7 +87,7 @@ public:
                    + u"<p>Ta strona używa ramek, ale twoja przeglądarka nie obsługuje ich.</p>"_s
                    + u"</body></noframes></frameset></html>"_s));
 
-        BookFile::writeWhole(
+        output.writeWhole(
             pagePath(u"start.htm"_s),
             NaUTF8(u"<html><head>"_s + MetaLanguage + MetaCharset + StylHTML()
                    + u"<title>Księga potomków "_s + m_ancestorGenitive + u"</title>"_s
@@ -103,9 +106,9 @@ public:
                 + htmlText(line.name) + u"</a><br> "_s;
         }
         list += u"</body></html>"_s;
-        BookFile::writeWhole(pagePath(u"spis.htm"_s), NaUTF8(list));
+        output.writeWhole(pagePath(u"spis.htm"_s), NaUTF8(list));
 
-        m_page.create(pagePath(pageName(1)));
+        output.create(m_page, pagePath(pageName(1)));
         buffer += pageHead() + u"Pokolenie pierwsze"_s;
         if (frame.G > 2)
             buffer += u"<a target='opis' href='"_s + pageName(2) + u"' > &gt;</a>"_s;
@@ -124,7 +127,7 @@ public:
     {
         m_page.write("</body></html>");
         m_page.close();
-        m_page.create(pagePath(pageName(C)));
+        m_output->create(m_page, pagePath(pageName(C)));
         buffer += pageHead();
         buffer += u"<a target='opis' href='"_s + pageName(C - 1) + u"' >&lt; </a>"_s;
         buffer += u"Pokolenie "_s + htmlText(generationOrdinal(C));
@@ -214,29 +217,26 @@ private:
             + u"<BR>"_s;
     }
 
-    // The pages go into a new folder beside the frameset page, named after it:
-    // NAME_pliki, or NAME_pliki1, NAME_pliki2, … when that one is there.
-    void choosePagesFolder(const QString &path)
+    // The pages go into a folder beside the frameset page, named after it.
+    // A book written again replaces its own folder, so that no page of the
+    // earlier book (a living person it named, say) stays beside the new one.
+    void makePagesFolder(BookOutput &output, const QString &path)
     {
         const QFileInfo info(path);
         m_names.NazwaPC = info.fileName();
         const qsizetype dot = m_names.NazwaPC.lastIndexOf(u'.');
         m_names.NazwaP = dot >= 0 ? m_names.NazwaPC.left(dot) : m_names.NazwaPC;
-        const QDir folder = info.absoluteDir();
-        m_pagesFolderName = m_names.NazwaP + u"_pliki"_s;
-        for (int n = 1; folder.exists(m_pagesFolderName); ++n)
-            m_pagesFolderName = m_names.NazwaP + u"_pliki"_s + QString::number(n);
-        if (!folder.mkdir(m_pagesFolderName)) {
-            throw BookWriteError{QDir::toNativeSeparators(folder.filePath(m_pagesFolderName)),
-                                 u"Nie można utworzyć katalogu."_s, false};
-        }
-        m_pagesFolder = folder.filePath(m_pagesFolderName);
+        const PagesFolderChoice choice = potomnik::choosePagesFolder(path, m_names.NazwaP);
+        m_pagesFolderName = choice.name;
+        m_pagesFolder = info.absoluteDir().filePath(m_pagesFolderName);
+        output.createFolder(m_pagesFolder, choice.replaced);
         m_names.NazwaF = QDir::toNativeSeparators(m_pagesFolder + u'/');
     }
 
     QString pagePath(const QString &name) const { return m_pagesFolder + u'/' + name; }
 
     const AppSettings &m_settings;
+    BookOutput *m_output = nullptr;
     FileNames m_names;
     QString m_pagesFolderName;
     QString m_pagesFolder;

@@ -86,9 +86,10 @@ public:
     QString pageLink(const QString &name, qint32) const override { return name; }
     QString personLink(const QString &name, const PersonLink &) const override { return name; }
 
-    void begin(const QString &path, const BookFrame &frame, QString &buffer) override
+    void begin(BookOutput &output, const QString &path, const BookFrame &frame,
+               QString &buffer) override
     {
-        m_file.create(path);
+        output.create(m_file, path);
         buffer += u"{\\rtf1\\ansi\\ansicpg1252\\uc1 \\deff0\\deflang1045 "_s + FontTable;
         buffer += CrLf
             + u"{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"

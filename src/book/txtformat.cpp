@@ -44,9 +44,10 @@ public:
     QString pageLink(const QString &name, qint32) const override { return name; }
     QString personLink(const QString &name, const PersonLink &) const override { return name; }
 
-    void begin(const QString &path, const BookFrame &frame, QString &buffer) override
+    void begin(BookOutput &output, const QString &path, const BookFrame &frame,
+               QString &buffer) override
     {
-        m_file.create(path);
+        output.create(m_file, path);
         buffer += CrLf + frame.title + CrLf + Legend + CrLf + CrLf;
         if (m_settings.Statystyki)
             buffer += frame.introduction + CrLf + CrLf + CrLf + CrLf + u"---------------"_s;

@@ -16,6 +16,7 @@
 #include "language/declension.h"
 #include "support/testsupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -91,7 +92,7 @@ public:
     BookResult write(const QString &ancestor, BookFormatKind kind, const QString &name = QStringLiteral("ksiega"))
     {
         settings.TypRap = typRapOf(kind);
-        settings.OstatLok = dir.filePath(name);
+        settings.OstatLok = QDir(dir.path()).filePath(name);
         BookGenerator generator(g, dictionaries, ui);
         BookRequest request;
         request.ancestorIndex = indexOf(ancestor);

@@ -5,6 +5,7 @@
 #include "support/htmlcheck.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -201,17 +202,74 @@ TEST(BookRun, AskesBeforeItWrites)
     EXPECT_EQ(ui.opened, QStringList{QDir::toNativeSeparators(ui.fileToPick)});
 }
 
-TEST(BookRun, TheHtmlPagesOfEachBookGoIntoANewFolder)
+// Every file of a folder (hidden ones too), by relative path.
+QStringList filesIn(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
+
+TEST(BookRun, AnHtmlBookWrittenAgainReplacesItsPages)
 {
     BookFixture f;
     f.load(ThreeGenerations);
     f.ui.answer = true;
     for (int run = 0; run < 3; ++run)
         ASSERT_EQ(f.write(u"I1"_s, BookFormatKind::Html).outcome, BookResult::Outcome::Written);
-    EXPECT_TRUE(QFileInfo(f.dir.filePath(u"ksiega_pliki1/start.htm"_s)).isFile());
-    EXPECT_TRUE(QFileInfo(f.dir.filePath(u"ksiega_pliki2/start.htm"_s)).isFile());
-    const QString frameset = QString::fromUtf8(readBytes(f.dir.filePath(u"ksiega.html"_s)));
-    EXPECT_TRUE(frameset.contains(u"src='ksiega_pliki2/spis.htm'"_s));
+    const QStringList book{u"ksiega.html"_s,          u"ksiega_pliki"_s,
+                           u"ksiega_pliki/pokolenie1.htm"_s, u"ksiega_pliki/pokolenie2.htm"_s,
+                           u"ksiega_pliki/spis.htm"_s, u"ksiega_pliki/start.htm"_s};
+    EXPECT_EQ(filesIn(f.dir.path()), book);
+    EXPECT_TRUE(readBytes(f.dir.filePath(u"ksiega_pliki/pokolenie2.htm"_s)).contains("Zofia"));
+
+    // Written again without the living: nothing beside the book names them.
+    f.settings.UkryjZyjacych = true;
+    const BookResult hidden = f.write(u"I1"_s, BookFormatKind::Html);
+    ASSERT_EQ(hidden.outcome, BookResult::Outcome::Written);
+    EXPECT_EQ(hidden.NazwaF, QDir::toNativeSeparators(f.dir.filePath(u"ksiega_pliki/"_s)));
+    EXPECT_EQ(filesIn(f.dir.path()), book);
+    for (const QString &page : book)
+        EXPECT_FALSE(readBytes(f.dir.filePath(page)).contains("Zofia")) << page.toStdString();
+    EXPECT_EQ(brokenLinks(hidden.OstatLok), QStringList());
+}
+
+TEST(BookRun, AnHtmlBookKeepsFoldersThatAreNotItsOwn)
+{
+    BookFixture f;
+    f.load(ThreeGenerations);
+    f.ui.answer = true;
+    // A page saved by a browser with its folder, and a copy of an earlier
+    // book's frameset under another name that shows ksiega_pliki1.
+    writeFile(f.dir, u"ksiega.htm"_s, "<html>zapisana strona</html>");
+    QDir(f.dir.path()).mkdir(u"ksiega_pliki"_s);
+    writeFile(f.dir, u"ksiega_pliki/obraz.png"_s, "obraz");
+    QDir(f.dir.path()).mkdir(u"ksiega_pliki1"_s);
+    writeFile(f.dir, u"ksiega_pliki1/spis.htm"_s,
+              "<html><head><meta http-equiv='Content-Language' content='pl'><title>spis</title>");
+    writeFile(f.dir, u"ksiega_pliki1/start.htm"_s, "start");
+    writeFile(f.dir, u"kopia.html"_s,
+              "<frameset cols='15%,*'><frame name='spis' src='ksiega_pliki1\\spis.htm ' target='_self'>");
+    // What an earlier run left of this book: a folder no frameset shows.
+    QDir(f.dir.path()).mkdir(u"ksiega_pliki4"_s);
+    writeFile(f.dir, u"ksiega_pliki4/spis.htm"_s,
+              "<html><head><meta http-equiv='Content-Language' content='pl'><title>spis</title>");
+    writeFile(f.dir, u"ksiega_pliki4/start.htm"_s, "Zofia");
+
+    ASSERT_EQ(f.write(u"I1"_s, BookFormatKind::Html).outcome, BookResult::Outcome::Written);
+    ASSERT_EQ(f.write(u"I1"_s, BookFormatKind::Html).outcome, BookResult::Outcome::Written);
+    EXPECT_EQ(filesIn(f.dir.path()),
+              (QStringList{u"kopia.html"_s, u"ksiega.htm"_s, u"ksiega.html"_s, u"ksiega_pliki"_s,
+                           u"ksiega_pliki/obraz.png"_s, u"ksiega_pliki1"_s,
+                           u"ksiega_pliki1/spis.htm"_s, u"ksiega_pliki1/start.htm"_s,
+                           u"ksiega_pliki2"_s, u"ksiega_pliki2/pokolenie1.htm"_s,
+                           u"ksiega_pliki2/pokolenie2.htm"_s, u"ksiega_pliki2/spis.htm"_s,
+                           u"ksiega_pliki2/start.htm"_s}));
+    EXPECT_TRUE(readBytes(f.dir.filePath(u"ksiega.html"_s)).contains("src='ksiega_pliki2/spis.htm'"));
     EXPECT_EQ(brokenLinks(f.dir.filePath(u"ksiega.html"_s)), QStringList());
 }
 

@@ -225,4 +225,32 @@ DecodedGedcom decodeGedcom(const QByteArray &bytes)
     return result;
 }
 
+QString headerPlaceForm(const DecodedGedcom &decoded)
+{
+    LineCursor cursor(decoded.text, decoded.separator);
+    bool inHeader = false;
+    bool inPlace = false;
+    while (!cursor.atEnd()) {
+        const QByteArrayView line = trimSpaces(cursor.next());
+        const SplitLine parts = splitLine(line, true);
+        const std::optional<long long> level = numericLevel(parts.level);
+        if (!level || parts.parts < 2)
+            continue;
+        if (*level == 0) {
+            // The header is the first record; the scan ends with it.
+            if (inHeader || parts.tag != "HEAD")
+                break;
+            inHeader = true;
+            continue;
+        }
+        if (!inHeader)
+            continue;
+        if (*level == 1)
+            inPlace = parts.tag == "PLAC";
+        else if (*level == 2 && inPlace && parts.tag == "FORM" && parts.parts == 3)
+            return QString::fromUtf8(parts.value);
+    }
+    return {};
+}
+
 } // namespace potomnik

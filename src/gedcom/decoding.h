@@ -31,6 +31,10 @@ QString CzytajUtf8(QByteArrayView bytes);
 // Decodes the file, chooses the line separator and scans the header.
 DecodedGedcom decodeGedcom(const QByteArray &bytes);
 
+// The value of the header's PLAC/FORM line in the decoded text; empty when the
+// header has none.
+QString headerPlaceForm(const DecodedGedcom &decoded);
+
 // Walks the lines of a decoded text. A final separator yields a last, empty
 // line; an empty text has no lines.
 class LineCursor {

@@ -68,6 +68,7 @@ LoadResult readDecoded(QByteArray bytes, Genealogy &g, UserInterface &ui,
 
         step = StepReset;
         g.reset();
+        g.PlaceForm = headerPlaceForm(decoded);
 
         step = StepMainPass;
         if (const std::exception_ptr failure =

@@ -157,6 +157,7 @@ void Genealogy::reset()
     Places.assign(1, PlaceRecord{});
     Pictures.assign(1, PictureRecord{});
     Sources.assign(1, SourceRecord{});
+    PlaceForm.clear();
     index.clear();
 }
 

@@ -52,6 +52,9 @@ struct Genealogy {
     std::vector<PlaceRecord> Places;
     std::vector<PictureRecord> Pictures;
     std::vector<SourceRecord> Sources;
+    // The header's PLAC/FORM: what the parts of the file's places are
+    // ("City, County, State, Country"); empty when the header has none.
+    QString PlaceForm;
     TableIndex index;
 
     Genealogy() { reset(); }

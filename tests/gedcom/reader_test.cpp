@@ -386,6 +386,34 @@ TEST(Decoding, HeaderChoosesTheEncoding)
     }
 }
 
+TEST(Decoding, TheHeadersPlaceForm)
+{
+    const struct {
+        QByteArray text;
+        const char16_t *form;
+    } cases[] = {
+        {"0 HEAD\n1 SOUR X\n1 PLAC\n2 FORM City, County, State, Country\n0 @I1@ INDI\n",
+         u"City, County, State, Country"},
+        {"0 HEAD\r\n1 CHAR ANSI\r\n1 PLAC\r\n2 FORM Miejscowo\x9c\xe6, Powiat, Kraj\r\n",
+         u"Miejscowość, Powiat, Kraj"},
+        // A FORM of another structure, and a PLAC/FORM outside the header.
+        {"0 HEAD\n1 SOUR X\n2 FORM City\n0 @P1@ PLAC Kraków\n1 FORM Town\n", u""},
+        {"0 @I1@ INDI\n0 HEAD\n1 PLAC\n2 FORM City\n", u""},
+        {"0 HEAD\n1 PLAC\n2 FORM\n", u""},
+        {"", u""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(headerPlaceForm(decodeGedcom(c.text)), QString::fromUtf16(c.form));
+    }
+    Genealogy g;
+    SilentUserInterface ui;
+    ASSERT_TRUE(readGedcomBytes("0 HEAD\n1 PLAC\n2 FORM Town, Country\n0 TRLR\n", g, ui).ok);
+    EXPECT_EQ(g.PlaceForm, u"Town, Country"_s);
+    ASSERT_TRUE(readGedcomBytes("0 HEAD\n0 TRLR\n", g, ui).ok);
+    EXPECT_EQ(g.PlaceForm, QString());
+}
+
 TEST(Decoding, NamesOfAFileThatDeclaresUtf8WithoutHyphen)
 {
     for (const char *charset : {"UTF8", "UNICODE"}) {

@@ -16,6 +16,7 @@ int cmdInfo(const QStringList &args, Streams io);
 int cmdOsoby(const QStringList &args, Streams io);
 int cmdOsoba(const QStringList &args, Streams io);
 int cmdOdmien(const QStringList &args, Streams io);
+int cmdMiejsce(const QStringList &args, Streams io);
 int cmdData(const QStringList &args, Streams io);
 int cmdWiek(const QStringList &args, Streams io);
 int cmdSpis(const QStringList &args, Streams io);

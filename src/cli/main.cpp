@@ -22,6 +22,7 @@ const char *const usageText =
     "  osoby PLIK.ged         lista osób w porządku alfabetycznym\n"
     "  osoba PLIK.ged ID      wszystkie pola jednej osoby\n"
     "  odmien IMIONA [NAZWISKO]  imiona i nazwisko w wybranym przypadku\n"
+    "  miejsce MIEJSCE        miejsce tak, jak pisze je księga (też w miejscowniku)\n"
     "  data TEKST             data GEDCOM po polsku\n"
     "  wiek OD DO             wiek słownie między dwiema datami\n"
     "  spis RODZAJ PLIK.ged [--wyjscie PLIK.txt]\n"
@@ -64,7 +65,8 @@ int main(int argc, char *argv[])
         Command run;
     } commands[] = {
         {u"info", cmdInfo},   {u"osoby", cmdOsoby}, {u"osoba", cmdOsoba},
-        {u"odmien", cmdOdmien}, {u"data", cmdData}, {u"wiek", cmdWiek},
+        {u"odmien", cmdOdmien}, {u"miejsce", cmdMiejsce}, {u"data", cmdData},
+        {u"wiek", cmdWiek},
         {u"spis", cmdSpis},
         {u"ksiega", cmdKsiega},
     };

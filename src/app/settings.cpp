@@ -188,6 +188,16 @@ void WczytajUstawienia(AppSettings &settings, const ProgramFolder &folder, const
     readSettingsFile(settings, folder.file(FileName), desktop);
 }
 
+bool setUserOptionByKey(UserOptions &options, QStringView key, QStringView value)
+{
+    if (key != u"TxtUtf8"_s)
+        return false;
+    const std::optional<bool> flag = readFlag(value);
+    if (flag)
+        options.TxtUtf8 = *flag;
+    return flag.has_value();
+}
+
 bool setSettingByKey(AppSettings &settings, QStringView key, QStringView value)
 {
     for (const Field &f : Fields) {
@@ -269,6 +279,7 @@ namespace {
 
 const QString UserPathKey = u"User/UserPath"_s;
 const QString AuthorKey = u"User/Autor"_s;
+const QString TxtUtf8Key = u"User/TxtUtf8"_s;
 
 std::unique_ptr<QSettings> openStore(const QString &iniFile)
 {
@@ -301,6 +312,22 @@ void UserPathStore::writeAuthor(const QString &name) const
 {
     const std::unique_ptr<QSettings> store = openStore(m_iniFile);
     store->setValue(AuthorKey, name);
+    store->sync();
+}
+
+UserOptions UserPathStore::readOptions() const
+{
+    UserOptions options;
+    const std::unique_ptr<QSettings> store = openStore(m_iniFile);
+    if (store->contains(TxtUtf8Key))
+        setUserOptionByKey(options, u"TxtUtf8"_s, store->value(TxtUtf8Key).toString());
+    return options;
+}
+
+void UserPathStore::writeOptions(const UserOptions &options) const
+{
+    const std::unique_ptr<QSettings> store = openStore(m_iniFile);
+    store->setValue(TxtUtf8Key, options.TxtUtf8 ? 1 : 0);
     store->sync();
 }
 

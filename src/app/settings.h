@@ -67,8 +67,25 @@ bool setSettingByKey(AppSettings &settings, QStringView key, QStringView value);
 void ZapiszUstawienia(const AppSettings &settings, const ProgramFolder &folder,
                       UserInterface &ui);
 
+// The per-user options that settings.ini does not hold, stored beside the
+// author's name. Each field bears the name of its key; the initial values are
+// the defaults.
+struct UserOptions {
+    // The text book in UTF-8 with a byte-order mark and LF line ends, instead
+    // of Windows-1250 with CR LF.
+    bool TxtUtf8 = false;
+
+    friend bool operator==(const UserOptions &, const UserOptions &) = default;
+};
+
+// Sets the option of one key from its text (flags 0/1, true/false), as
+// setSettingByKey does for settings.ini. False when there is no such key or
+// the value cannot be read; the option is then unchanged.
+bool setUserOptionByKey(UserOptions &options, QStringView key, QStringView value);
+
 // The per-user values (section "User"): "UserPath", the book file last picked
-// in the save dialog, and "Autor", the author's name in the book's footer.
+// in the save dialog, "Autor", the author's name in the book's footer, and the
+// user's options.
 class UserPathStore {
 public:
     // The platform's per-user settings store of the program.
@@ -83,6 +100,10 @@ public:
     // The author's name; empty when none is stored.
     QString readAuthor() const;
     void writeAuthor(const QString &name) const;
+
+    // The options; a missing or unreadable value is its default.
+    UserOptions readOptions() const;
+    void writeOptions(const UserOptions &options) const;
 
 private:
     QString m_iniFile; // empty: the platform's store

@@ -10,13 +10,14 @@ QString generationOrdinal(qint32 C)
 }
 
 std::unique_ptr<BookFormat> makeBookFormat(BookFormatKind kind, const AppSettings &settings,
-                                           SourceNotes &notes, BookPhotos &photos)
+                                           SourceNotes &notes, BookPhotos &photos,
+                                           const UserOptions &options)
 {
     switch (kind) {
     case BookFormatKind::Html:
         return makeHtmlFormat(settings);
     case BookFormatKind::Txt:
-        return makeTxtFormat(settings);
+        return makeTxtFormat(settings, options);
     case BookFormatKind::Rtf:
         break;
     }

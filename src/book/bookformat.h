@@ -152,9 +152,12 @@ QString generationOrdinal(qint32 C);
 std::unique_ptr<BookFormat> makeRtfFormat(const AppSettings &settings, SourceNotes &notes,
                                           BookPhotos &photos);
 std::unique_ptr<BookFormat> makeHtmlFormat(const AppSettings &settings);
-std::unique_ptr<BookFormat> makeTxtFormat(const AppSettings &settings);
-// The format of the kind; only RTF uses the sources and photographs.
+std::unique_ptr<BookFormat> makeTxtFormat(const AppSettings &settings,
+                                          const UserOptions &options = {});
+// The format of the kind; only RTF uses the sources and photographs, only TXT
+// the user's options.
 std::unique_ptr<BookFormat> makeBookFormat(BookFormatKind kind, const AppSettings &settings,
-                                           SourceNotes &notes, BookPhotos &photos);
+                                           SourceNotes &notes, BookPhotos &photos,
+                                           const UserOptions &options = {});
 
 } // namespace potomnik

@@ -136,7 +136,8 @@ BookResult BookGenerator::run(const BookRequest &request)
     BookPhotos photos(settings, m_ui, tables.BookPersons,
                       PhotoLocator(request.gedcomFolder, request.photoSearchFolder),
                       [&warnings](const QString &w) { warnings.add(w); });
-    const std::unique_ptr<BookFormat> format = makeBookFormat(kind, settings, sourceNotes, photos);
+    const std::unique_ptr<BookFormat> format = makeBookFormat(kind, settings, sourceNotes, photos,
+                                                                request.options);
     // Every file of the book is written under a temporary name and put in
     // place at the end: a run that fails keeps the earlier book.
     BookOutput output;

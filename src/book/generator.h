@@ -32,6 +32,8 @@ struct BookRequest {
     QDate today;
     // The author's name for the footer of facing pages.
     QString author;
+    // The user's options beyond the settings.
+    UserOptions options;
     // The folder of the GEDCOM file, from which relative photo paths are taken.
     QString gedcomFolder;
     // A folder in which photographs that are not where their paths say are

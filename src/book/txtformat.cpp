@@ -1,10 +1,11 @@
-// The TXT book: one plain text file in Windows-1250 (characters the code page
-// lacks become "?"), each flush one line with CR LF after it.
+// The TXT book: one plain text file, each flush one line. In Windows-1250
+// with CR LF line ends, every character the code page lacks written in Latin
+// letters; or, when the user asks for it, in UTF-8 with a byte-order mark and
+// LF line ends, every character as it is.
 
 #include "book/bookfile.h"
 #include "book/bookformat.h"
-
-#include <QStringEncoder>
+#include "book/transliteration.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +20,7 @@ const QString Legend = u"Liczba przed imieniem i nazwiskiem oraz (num …) przy 
 
 class TxtFormat final : public BookFormat {
 public:
-    explicit TxtFormat(const AppSettings &settings) : m_settings(settings) {}
+    TxtFormat(const AppSettings &settings, bool utf8) : m_settings(settings), m_utf8(utf8) {}
 
     QString NowaLinia() const override { return CrLf; }
     QString text(const QString &plain) const override { return plain; }
@@ -48,6 +49,8 @@ public:
                QString &buffer) override
     {
         output.create(m_file, path);
+        if (m_utf8)
+            m_file.write("\xEF\xBB\xBF");
         buffer += CrLf + frame.title + CrLf + Legend + CrLf + CrLf;
         if (m_settings.Statystyki)
             buffer += frame.introduction + CrLf + CrLf + CrLf + CrLf + u"---------------"_s;
@@ -58,8 +61,16 @@ public:
     {
         if (buffer.isEmpty())
             return;
-        m_file.write(m_encoder.encode(buffer));
-        m_file.write("\r\n");
+        if (m_utf8) {
+            // The text is made with CR LF; every line break, user text's
+            // too, is written as LF.
+            buffer += CrLf;
+            buffer.replace(CrLf, u"\n"_s).replace(u'\r', u'\n');
+            m_file.write(buffer.toUtf8());
+        } else {
+            m_file.write(m_text.encoded(buffer));
+            m_file.write("\r\n");
+        }
         buffer.clear();
     }
 
@@ -135,16 +146,16 @@ private:
     }
 
     const AppSettings &m_settings;
+    const bool m_utf8;
     BookFile m_file;
-    // One encoder for the whole book: characters the code page lacks become "?".
-    QStringEncoder m_encoder{"windows-1250"};
+    Windows1250Text m_text;
 };
 
 } // namespace
 
-std::unique_ptr<BookFormat> makeTxtFormat(const AppSettings &settings)
+std::unique_ptr<BookFormat> makeTxtFormat(const AppSettings &settings, const UserOptions &options)
 {
-    return std::make_unique<TxtFormat>(settings);
+    return std::make_unique<TxtFormat>(settings, options.TxtUtf8);
 }
 
 } // namespace potomnik

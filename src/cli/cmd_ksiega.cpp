@@ -19,6 +19,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace potomnik::cli {
@@ -39,7 +41,9 @@ const char *const ksiegaUsage =
     "                          albo ksiega.txt w bieżącym katalogu)\n"
     "  --ustawienia PLIK       plik settings.ini (domyślnie ten z katalogu programu)\n"
     "  --ustaw KLUCZ=WARTOŚĆ   zmienia jedno ustawienie, np. --ustaw UkryjZyjacych=1\n"
-    "                          (można podać wiele razy)\n"
+    "                          (można podać wiele razy); także opcje użytkownika:\n"
+    "                          TxtUtf8=1 zapisuje księgę TXT w UTF-8 (z BOM, końce\n"
+    "                          wierszy LF) zamiast w Windows-1250\n"
     "  --autor TEKST           autor opracowania w stopce\n"
     "  --dzis RRRR-MM-DD       data dzisiejsza w księdze\n"
     "  --zdjecia KATALOG       katalog, w którym szukać brakujących zdjęć\n"
@@ -130,11 +134,15 @@ int cmdKsiega(const QStringList &args, Streams io)
     } else {
         WczytajUstawienia(settings, programFolder);
     }
+    // The user's own options, which --ustaw changes as it changes the settings.
+    UserOptions userOptions = UserPathStore().readOptions();
     for (const QString &assignment : options.values(ustaw)) {
         const qsizetype equals = assignment.indexOf(u'=');
+        const QStringView key = QStringView(assignment).first(std::max<qsizetype>(equals, 0));
+        const QStringView value = QStringView(assignment).sliced(equals + 1);
         if (equals <= 0
-            || !setSettingByKey(settings, QStringView(assignment).first(equals),
-                                QStringView(assignment).sliced(equals + 1)))
+            || !(setSettingByKey(settings, key, value)
+                 || setUserOptionByKey(userOptions, key, value)))
             return options.usageError(io, u"Nieprawidłowe ustawienie: "_s + assignment);
     }
     if (options.isSet(format)) {
@@ -201,6 +209,7 @@ int cmdKsiega(const QStringList &args, Streams io)
     request.baseFolder = QDir::currentPath();
     request.today = today;
     request.author = options.isSet(autor) ? options.value(autor) : UserPathStore().readAuthor();
+    request.options = userOptions;
     request.gedcomFolder = QFileInfo(gedcom).absolutePath();
     request.photoSearchFolder = options.value(zdjecia);
     const BookResult result = generator.run(request);

@@ -314,6 +314,12 @@ QWidget *Mainfrm::buildOutputFrame()
     formats->addWidget(optHTM);
     formats->addStretch(1);
     formats->addWidget(optTXT);
+    chkTxtUtf8 = new QCheckBox(u"w UTF-8"_s, frame);
+    chkTxtUtf8->setObjectName(u"chkTxtUtf8"_s);
+    chkTxtUtf8->setToolTip(u"Księga TXT w kodowaniu UTF-8 (ze znacznikiem BOM i końcami wierszy LF), "
+                           "w którym każda litera zostaje, jak jest; bez tego w Windows-1250, "
+                           "a litery spoza niego są zapisane alfabetem łacińskim"_s);
+    formats->addWidget(chkTxtUtf8);
     formats->addStretch(1);
     grid->addLayout(formats, 0, 0, 1, 3);
 
@@ -341,6 +347,11 @@ QWidget *Mainfrm::buildOutputFrame()
     connect(chkOtworzGotowy, &QCheckBox::clicked, this,
             [this](bool checked) { m_settings.OtworzGotowy = checked; });
     connect(picBrowseFolder, &QToolButton::clicked, this, &Mainfrm::browseCommand);
+    connect(chkTxtUtf8, &QCheckBox::clicked, this, [this](bool checked) {
+        UserOptions options = m_store.readOptions();
+        options.TxtUtf8 = checked;
+        m_store.writeOptions(options);
+    });
     return frame;
 }
 
@@ -373,6 +384,7 @@ void Mainfrm::startUp()
     }
     UstalPlikWyjsciowy();
     chkOtworzGotowy->setChecked(m_settings.OtworzGotowy);
+    chkTxtUtf8->setChecked(m_store.readOptions().TxtUtf8);
     cmdGeneruj->setEnabled(false);
     updateRecentItem();
     m_Wczytywanie = false;
@@ -383,6 +395,7 @@ void Mainfrm::UstalPlikWyjsciowy()
     const BookFormatKind kind = kindOf(optHTM, optTXT);
     m_settings.TypRap = typRapOf(kind);
     m_NowaLinia = potomnik::NowaLinia(kind);
+    chkTxtUtf8->setEnabled(kind == BookFormatKind::Txt);
     const QString path =
         potomnik::UstalPlikWyjsciowy(m_settings.OstatLok, kind, m_setup.folder.path());
     m_settings.OstatLok = path;
@@ -655,6 +668,7 @@ void Mainfrm::generateCommand()
     request.baseFolder = m_setup.folder.path();
     request.today = QDate::currentDate();
     request.author = m_store.readAuthor();
+    request.options = m_store.readOptions();
     request.gedcomFolder = m_sFIle.isEmpty() ? QString() : QFileInfo(m_sFIle).absolutePath();
     BookResult result;
     {
@@ -703,6 +717,7 @@ void Mainfrm::optionsCommand()
 {
     frmUst dialog(m_settings, m_setup.folder, m_store, *this, this);
     dialog.exec();
+    chkTxtUtf8->setChecked(m_store.readOptions().TxtUtf8);
 }
 
 void Mainfrm::dictionaryCommand(const QString &TrybSlownika)

@@ -179,6 +179,7 @@ private:
     QLineEdit *txtZapis = nullptr;
     QToolButton *picBrowseFolder = nullptr;
     QCheckBox *chkOtworzGotowy = nullptr;
+    QCheckBox *chkTxtUtf8 = nullptr; // the text book in UTF-8 (a per-user option)
 
     StatusLine *m_status = nullptr;
 };

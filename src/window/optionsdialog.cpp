@@ -196,6 +196,10 @@ frmUst::frmUst(AppSettings &settings, const ProgramFolder &folder, const UserPat
     author->addWidget(txtAutor, 1);
     layout->addSpacing(4);
     layout->addLayout(author);
+    chkTxtUtf8 = check(u"chkTxtUtf8"_s,
+                       u"Zapisuj księgę TXT w UTF-8 (zamiast Windows-1250)"_s,
+                       store.readOptions().TxtUtf8);
+    layout->addWidget(chkTxtUtf8);
 
     auto *buttons = new QHBoxLayout;
     auto *cmdSave = new QPushButton(u"Zapisz"_s, this);
@@ -247,6 +251,9 @@ void frmUst::save()
     m_settings.OdwrMalz = chkOdwrMalz->isChecked();
     ZapiszUstawienia(m_settings, m_folder, m_ui);
     m_store.writeAuthor(txtAutor->text().trimmed());
+    UserOptions options = m_store.readOptions();
+    options.TxtUtf8 = chkTxtUtf8->isChecked();
+    m_store.writeOptions(options);
     accept();
 }
 

@@ -1,5 +1,6 @@
 // The options dialog frmUst: the settings that shape the book, saved to
-// settings.ini at once by "Zapisz", and the author's name of the footer.
+// settings.ini at once by "Zapisz", and the user's own: the author's name of
+// the footer and the options beyond the settings.
 #pragma once
 
 #include "app/programfolder.h"
@@ -80,6 +81,7 @@ private:
     QCheckBox *chkPowtorz = nullptr;
     QCheckBox *chkOdwrMalz = nullptr;
     QLineEdit *txtAutor = nullptr;
+    QCheckBox *chkTxtUtf8 = nullptr;
 };
 
 } // namespace potomnik

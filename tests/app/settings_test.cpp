@@ -299,4 +299,45 @@ TEST(UserPathStoreTest, KeepsThePathInItsSection)
     EXPECT_EQ(store.read({}), u"/tmp/drugi.txt"_s);
 }
 
+TEST(UserPathStoreTest, KeepsTheOptionsBesideTheAuthor)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u"user.ini"_s);
+    const UserPathStore store(ini);
+    EXPECT_EQ(store.readOptions(), UserOptions());
+    EXPECT_FALSE(UserOptions().TxtUtf8);
+
+    store.writeAuthor(u"Józef Nowak"_s);
+    store.writeOptions({.TxtUtf8 = true});
+    EXPECT_TRUE(UserPathStore(ini).readOptions().TxtUtf8);
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(u"User/TxtUtf8"_s).toString(), u"1"_s);
+    EXPECT_EQ(store.readAuthor(), u"Józef Nowak"_s);
+
+    // A value that cannot be read is the default.
+    QSettings(ini, QSettings::IniFormat).setValue(u"User/TxtUtf8"_s, u"może"_s);
+    EXPECT_FALSE(store.readOptions().TxtUtf8);
+}
+
+TEST(UserOptionsTest, SetByKeyAsTheSettingsAre)
+{
+    const struct {
+        const char16_t *key;
+        const char16_t *value;
+        bool accepted;
+        bool TxtUtf8;
+    } cases[] = {
+        {u"TxtUtf8", u"1", true, true},     {u"TxtUtf8", u"true", true, true},
+        {u"TxtUtf8", u"0", true, false},    {u"TxtUtf8", u"False", true, false},
+        {u"TxtUtf8", u"tak", false, false}, {u"txtutf8", u"1", false, false},
+        {u"Autor", u"1", false, false},     {u"TypRap", u"txt", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.key).toStdString() + "=" + QString::fromUtf16(c.value).toStdString());
+        UserOptions options;
+        EXPECT_EQ(setUserOptionByKey(options, QString::fromUtf16(c.key), QString::fromUtf16(c.value)),
+                  c.accepted);
+        EXPECT_EQ(options.TxtUtf8, c.TxtUtf8);
+    }
+}
+
 } // namespace

@@ -66,6 +66,21 @@ TEST_P(RealFileBook, IsWrittenInEveryFormat)
         EXPECT_GE(result.entries, 1);
         if (kind == BookFormatKind::Html)
             EXPECT_EQ(brokenLinks(result.OstatLok), QStringList());
+        if (kind == BookFormatKind::Txt) {
+            // Every character the code page lacks in Latin letters: no SUB
+            // byte, and no question mark that the file's text does not have,
+            // as the same book in UTF-8 shows.
+            const QByteArray cp1250 = readBytes(result.OstatLok);
+            request.options.TxtUtf8 = true;
+            request.settings.OstatLok = f.dir.filePath(QFileInfo(path).baseName() + u"-utf8"_s);
+            const BookResult utf8 = generator.run(request);
+            ASSERT_EQ(utf8.outcome, BookResult::Outcome::Written) << utf8.errorText.toStdString();
+            const QByteArray unicode = readBytes(utf8.OstatLok);
+            EXPECT_FALSE(cp1250.contains('\x1a'));
+            EXPECT_EQ(cp1250.count('?'), unicode.count('?'));
+            EXPECT_TRUE(unicode.startsWith("\xEF\xBB\xBF"));
+            EXPECT_FALSE(unicode.contains('\r'));
+        }
         if (kind == BookFormatKind::Rtf) {
             // Balanced groups outside the pictures' bytes.
             const QByteArray bytes = readBytes(result.OstatLok);

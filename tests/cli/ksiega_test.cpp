@@ -253,6 +253,107 @@ TEST(ExampleBook, LibreOfficePrintsTheIndexOnTheLastPageInThePolishBookFace)
     EXPECT_FALSE(xml.contains(u"Microsoft Sans Serif"_s));
 }
 
+// A family with names in Cyrillic, Greek and Vietnamese, a Hebrew word and
+// emoji in its notes.
+CliRun writeScriptsBook(const QString &format, const QString &output, QStringList extra = {},
+                        const QProcessEnvironment &environment = cliEnvironment())
+{
+    return runCli(QStringList{u"ksiega"_s, dataFile(u"book/pisma.ged"_s), u"--osoba"_s, u"I1"_s,
+                              u"--format"_s, format, u"--wyjscie"_s, output, u"--dzis"_s,
+                              u"2026-12-13"_s, u"--ustawienia"_s, dataFile(u"book/settings.ini"_s),
+                              u"--slowniki"_s, dataFile(u"book"_s), u"--nadpisz"_s}
+                      + extra,
+                  environment);
+}
+
+TEST(ScriptsBook, RtfAndHtmlKeepNamesInAnyScriptAsTheyAre)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(writeScriptsBook(u"htm"_s, dir.filePath(u"k"_s)).exitCode, 0);
+    const QString names = QString::fromUtf8(readBytes(dir.filePath(u"k_pliki/spis.htm"_s)));
+    const QString second = QString::fromUtf8(readBytes(dir.filePath(u"k_pliki/pokolenie2.htm"_s)));
+    for (const QString &name : {u"Шевченко Ольга"_s, u"Παπαδόπουλος Γιώργος"_s, u"Papadopoulos Ngọc Lan"_s})
+        EXPECT_TRUE(names.contains(name)) << name.toStdString();
+    EXPECT_TRUE(second.contains(u"⚭ 1948 uśmiechnięta 😀 jak zawsze"_s));
+    EXPECT_TRUE(second.contains(u"mówiono na nią שרה."_s));
+
+    if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    ASSERT_EQ(writeScriptsBook(u"rtf"_s, dir.filePath(u"k"_s)).exitCode, 0);
+    const QString text = QString::fromUtf8(readBytes(
+        convertWithLibreOffice(dir, dir.filePath(u"k.rtf"_s), u"txt:Text (encoded):UTF8"_s)));
+    ASSERT_FALSE(text.isEmpty()) << "LibreOffice wrote no text";
+    for (const QString &shown : {u"w miejscowości Київ"_s, u"w miejscowości Αθήνα"_s,
+                                 u"Córka Ngọc Lan Papadopoulos urodziła się"_s,
+                                 u"⚭ 1948 uśmiechnięta 😀 jak zawsze"_s, u"mówiono na nią שרה."_s,
+                                 u"Шевченко Ольга\t1"_s, u"Παπαδόπουλος Γιώργος\t3"_s})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+}
+
+TEST(ScriptsBook, TheTextBookWritesThemInLatinLettersOrInUtf8)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(writeScriptsBook(u"txt"_s, dir.filePath(u"k"_s)).exitCode, 0);
+    const QByteArray bytes = readBytes(dir.filePath(u"k.txt"_s));
+    EXPECT_FALSE(bytes.contains('\x1a'));
+    EXPECT_FALSE(bytes.contains('?'));
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    QStringDecoder cp1250("windows-1250");
+    const QString text = cp1250.decode(bytes);
+    EXPECT_EQ(text.count(u"\r\n"_s), text.count(u'\n'));
+    // The spouses in whatever case their sentences put them.
+    const auto spouses = [](const QString &wife, const QString &husband) {
+        return QRegularExpression(u"Jan poślubił "_s + wife + u"\\w* Szewczenko|Anna poślubiła "_s
+                                      + husband,
+                                  QRegularExpression::UseUnicodePropertiesOption);
+    };
+    EXPECT_EQ(text.count(spouses(u"Olg"_s, u"Giorgos\\w* Papadopoulos"_s)), 2) << text.toStdString();
+    for (const QString &shown : {u"w miejscowości Kyjiw"_s, u"w miejscowości Athina"_s,
+                                 u"Córka Ngoc Lan Papadopoulos urodziła się"_s,
+                                 u"ze ślubu oo 1948 uśmiechnięta jak zawsze."_s,
+                                 u"mówiono na nią srh."_s})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+
+    // In UTF-8, asked for on the command line or stored for the user, every
+    // letter stays, with a byte-order mark and LF line ends.
+    QTemporaryDir config;
+    QDir(config.path()).mkpath(u"Potomnik"_s);
+    writeFile(config, u"Potomnik/Potomnik.conf"_s, QByteArray("[User]\nTxtUtf8=1\n"));
+    const struct {
+        QStringList extra;
+        QString config;
+        bool utf8;
+    } runs[] = {
+        {{u"--ustaw"_s, u"TxtUtf8=1"_s}, QString(), true},
+        {{}, config.path(), true},
+        {{u"--ustaw"_s, u"TxtUtf8=0"_s}, config.path(), false},
+    };
+    for (const auto &r : runs) {
+        SCOPED_TRACE(r.extra.join(u' ').toStdString() + " " + r.config.toStdString());
+        const CliRun run = writeScriptsBook(u"txt"_s, dir.filePath(u"u"_s), r.extra,
+                                            cliEnvironment(r.config));
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QByteArray written = readBytes(dir.filePath(u"u.txt"_s));
+        EXPECT_EQ(written.startsWith("\xEF\xBB\xBF"), r.utf8);
+        EXPECT_EQ(written.contains('\r'), !r.utf8);
+        if (!r.utf8) {
+            EXPECT_EQ(written, bytes);
+            continue;
+        }
+        const QString utf8 = QString::fromUtf8(written.sliced(3));
+        EXPECT_TRUE(utf8.startsWith(u"\nKsięga potomków Jana Nowaka\n"_s));
+        EXPECT_EQ(utf8.count(QRegularExpression(
+                      u"Jan poślubił Ольг\\w* Шевченко|Anna poślubiła Γιώργο\\w* Παπαδόπουλ"_s,
+                      QRegularExpression::UseUnicodePropertiesOption)),
+                  2);
+        for (const QString &shown : {u"w miejscowości Київ"_s,
+                                     u"Córka Ngọc Lan Papadopoulos urodziła się"_s,
+                                     u"⚭ 1948 uśmiechnięta 😀 jak zawsze.\n"_s,
+                                     u"mówiono na nią שרה."_s})
+            EXPECT_TRUE(utf8.contains(shown)) << shown.toStdString() << "\n" << utf8.toStdString();
+    }
+}
+
 TEST(KsiegaCommand, OptionsAndFailures)
 {
     QTemporaryDir dir;

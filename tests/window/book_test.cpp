@@ -4,6 +4,7 @@
 
 #include "windowtest.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,6 +84,27 @@ TEST_F(BookCommandTest, EachFormatIsWrittenWithProgressAndOpened)
         EXPECT_FALSE(window->busy());
     }
     EXPECT_TRUE(QFileInfo(dir.filePath(u"strona_pliki"_s)).isDir());
+}
+
+TEST_F(BookCommandTest, TheTextBookInUtf8IsOfferedBesideTheTextFormat)
+{
+    auto *utf8 = child<QCheckBox>("chkTxtUtf8");
+    choose("optRTF", dir.filePath(u"ksiega"_s));
+    EXPECT_FALSE(utf8->isEnabled());
+    EXPECT_FALSE(utf8->isChecked());
+    choose("optTXT", dir.filePath(u"ksiega"_s));
+    ASSERT_TRUE(utf8->isEnabled());
+    QTest::mouseClick(utf8, Qt::LeftButton);
+    // Kept for the user at once, as the author's name is.
+    EXPECT_TRUE(UserPathStore(dir.filePath(u"user.ini"_s)).readOptions().TxtUtf8);
+    generate();
+    EXPECT_TRUE(readBytes(dir.filePath(u"ksiega.txt"_s)).startsWith("\xEF\xBB\xBF\nKsi\xC4\x99ga"));
+
+    QTest::mouseClick(utf8, Qt::LeftButton);
+    EXPECT_FALSE(UserPathStore(dir.filePath(u"user.ini"_s)).readOptions().TxtUtf8);
+    ui.answers.push_back(true); // replace the book
+    generate();
+    EXPECT_TRUE(readBytes(dir.filePath(u"ksiega.txt"_s)).startsWith("\r\nKsi\xEAga"));
 }
 
 TEST_F(BookCommandTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)

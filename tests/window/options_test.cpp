@@ -116,6 +116,8 @@ TEST_F(OptionsTest, SaveWritesEveryControlAndTheAuthor)
     width->selectAll();
     QTest::keyClicks(width, u"120"_s);
     control<QLineEdit>("txtAutor")->setText(u"Józef Nowak"_s);
+    EXPECT_FALSE(control<QCheckBox>("chkTxtUtf8")->isChecked());
+    control<QCheckBox>("chkTxtUtf8")->setChecked(true);
     QTest::mouseClick(control<QPushButton>("cmdSave"), Qt::LeftButton);
 
     EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -130,6 +132,7 @@ TEST_F(OptionsTest, SaveWritesEveryControlAndTheAuthor)
                                 u"FotoSzer=120"_s, u"TypRap=txt"_s})
         EXPECT_TRUE(lines.contains(line)) << line.toStdString();
     EXPECT_EQ(store->readAuthor(), u"Józef Nowak"_s);
+    EXPECT_TRUE(store->readOptions().TxtUtf8);
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -141,10 +144,12 @@ TEST_F(OptionsTest, CancelLeavesSettingsAndFileAlone)
     open();
     control<QCheckBox>("chkStats")->setChecked(false);
     control<QLineEdit>("txtAutor")->setText(u"Ktoś"_s);
+    control<QCheckBox>("chkTxtUtf8")->setChecked(true);
     QTest::mouseClick(control<QPushButton>("cmdCancel"), Qt::LeftButton);
     EXPECT_EQ(window->settings(), before);
     EXPECT_EQ(settingsFile(), u"FotoSzer=80\r\n"_s);
     EXPECT_EQ(store->readAuthor(), QString());
+    EXPECT_FALSE(store->readOptions().TxtUtf8);
 }
 
 TEST_F(OptionsTest, ASettingsFileThatCannotBeWrittenIsReported)

@@ -8,7 +8,6 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -157,14 +156,17 @@ QString cyrillicRules(bool ukrainian)
     return rules;
 }
 
+// A transliterator of rules or of ICU's name; none when ICU cannot make it
+// (its data missing), and then the characters it would write are left to
+// the last step, which writes them without marks or leaves them out.
 std::unique_ptr<icu::Transliterator> fromRules(const char *id, const QString &rules)
 {
     UErrorCode status = U_ZERO_ERROR;
     UParseError where;
     std::unique_ptr<icu::Transliterator> t(icu::Transliterator::createFromRules(
         icu::UnicodeString(id), toIcu(rules), UTRANS_FORWARD, where, status));
-    if (U_FAILURE(status) || !t)
-        throw std::logic_error(std::string("transliteration rules: ") + u_errorName(status));
+    if (U_FAILURE(status))
+        t.reset();
     return t;
 }
 
@@ -173,15 +175,17 @@ std::unique_ptr<icu::Transliterator> named(const char *id)
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Transliterator> t(
         icu::Transliterator::createInstance(icu::UnicodeString(id), UTRANS_FORWARD, status));
-    if (U_FAILURE(status) || !t)
-        throw std::logic_error(std::string("transliterator ") + id + ": " + u_errorName(status));
+    if (U_FAILURE(status))
+        t.reset();
     return t;
 }
 
-QString transliterate(icu::Transliterator &t, const QString &text)
+QString transliterate(const std::unique_ptr<icu::Transliterator> &t, const QString &text)
 {
+    if (!t)
+        return text;
     icu::UnicodeString s = toIcu(text);
-    t.transliterate(s);
+    t->transliterate(s);
     return fromIcu(s);
 }
 
@@ -359,18 +363,18 @@ QString Windows1250Text::fittedRun(const QString &run)
             // Serbian and Macedonian words in the Latin letters of their own
             // languages; Ukrainian and Russian ones by the Polish rules.
             if (has(u"ђјљњћџ"))
-                latin = transliterate(*t.serbian, word);
+                latin = transliterate(t.serbian, word);
             else if (has(u"ѓќѕ"))
-                latin = transliterate(*t.macedonian, word);
+                latin = transliterate(t.macedonian, word);
             else
-                latin = withCaseOf(word, transliterate(*t.cyrillic,
-                                                       transliterate(has(u"іїєґ") ? *t.ukrainian
-                                                                                    : *t.russian,
+                latin = withCaseOf(word, transliterate(t.cyrillic,
+                                                       transliterate(has(u"іїєґ") ? t.ukrainian
+                                                                                    : t.russian,
                                                                      lower)));
             break;
         }
         case RunScript::Other:
-            latin = transliterate(*t.others, part);
+            latin = transliterate(t.others, part);
             break;
         case RunScript::Latin:
         case RunScript::Signs:
@@ -429,7 +433,7 @@ QString Windows1250Text::fittedByCharacter(const QString &text)
             out += bare;
             continue;
         }
-        const QString ascii = transliterate(*transliterators().ascii, one);
+        const QString ascii = transliterate(transliterators().ascii, one);
         // ¿ becomes nothing rather than a question mark, which would look
         // like a character that could not be written.
         if (ascii != one && held(ascii) && !ascii.contains(u'?'))

@@ -131,6 +131,8 @@ public:
     virtual QString spouseGroupOpen() const = 0;
     virtual QString childrenBlockOpen(bool full) const = 0;
     virtual QString childrenBlockClose() const = 0;
+    // What closes a children block that holds a sentence in place of the list.
+    virtual QString childrenNoteClose() const { return {}; }
 
     // --- Children lists ----------------------------------------------------------
     // n: the child's place in the list; label: "Syn " or "Córka " escaped.

@@ -20,9 +20,17 @@ public:
               const NameDictionaries &dictionaries, QDate today, BookWarnings &warnings);
 
     // A book person's name phrase (book table): by its index in BookPersons,
-    // or by its id.
+    // or by its id. Words that stand for a name not known ("Unknown", "NN",
+    // "?") or withheld ("Private", "Living") are left out; a person with no
+    // name left is "N.N.", in every case. Runs of spaces count as one. The
+    // spare (no person) has no name at all.
     QString name(qint32 index, qint16 mode, const QString &przypadek) const;
     QString name(const QString &id, qint16 mode, const QString &przypadek) const;
+    // Whether the person has a name of its own to tell (not "N.N.").
+    bool hasName(qint32 index) const;
+    // Whether the person's name is a placeholder that a program wrote for a
+    // person whose data it keeps private ("Private", "[Private]", "Living").
+    static bool hasPrivateName(const PersonRecord &p);
 
     // Whom a warning is about: "osoba I12 (Jan Kowalski)".
     static QString owner(const PersonRecord &p);
@@ -55,6 +63,8 @@ private:
     const NameDictionaries &m_dictionaries;
     QDate m_today;
     BookWarnings &m_warnings;
+    QString phrase(qint32 index, qint16 mode, const QString &przypadek) const;
+
     // The name phrases made so far, by person, mode and case.
     mutable QHash<qint64, QString> m_names;
 };

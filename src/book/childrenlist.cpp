@@ -43,14 +43,16 @@ QString ChildrenList::DajDzieci(const QString &DzieciNum)
         case ChildKind::CrossReference: {
             const QString whose = BookWords::owner(child);
             QString summary;
-            if (!child.BirthDate.isEmpty() || !child.DeathDate.isEmpty())
-                summary += u"- "_s;
             if (!child.BirthDate.isEmpty())
                 summary += BornFull.of(child.Sex) + u' '
-                    + m_words.date(whose, child.BirthDate, 2, child.BirthDateQualifier) + u". "_s;
+                    + withStop(m_words.date(whose, child.BirthDate, 2, child.BirthDateQualifier))
+                    + u' ';
             if (!child.DeathDate.isEmpty())
                 summary += Died.of(child.Sex) + u' '
-                    + m_words.date(whose, child.DeathDate, 1, child.DeathDateQualifier) + u'.';
+                    + withStop(m_words.date(whose, child.DeathDate, 1, child.DeathDateQualifier));
+            // After the dash the sentence goes on in lower case.
+            if (!summary.isEmpty())
+                summary = u"- "_s + lowered(summary);
             result += m_format.childCrossReference(child.BookNumber, n, label, childName,
                                                    m_plan.linkTo(child.Id), text(summary));
             break;

@@ -44,6 +44,14 @@ LivingPersons::LivingPersons(const BookTables &tables, const Lookups &lookups, Q
     estimateBirths();
 }
 
+bool LivingPersons::isKnownLiving(const PersonRecord &p) const
+{
+    const std::vector<PersonRecord> &persons = m_tables.BookPersons;
+    if (&p < persons.data() || &p >= persons.data() + persons.size() || !isLiving(p))
+        return false;
+    return m_dated[size_t(&p - persons.data())];
+}
+
 bool LivingPersons::isLiving(const PersonRecord &p) const
 {
     if (p.Died == u"Y"_s || !p.DeathDate.isEmpty() || !p.BurialDate.isEmpty()
@@ -97,8 +105,11 @@ void LivingPersons::estimateBirths()
     constexpr qint32 LastChildAge = 60;
     const std::vector<PersonRecord> &persons = m_tables.BookPersons;
     m_bornYearsAgo.assign(persons.size(), -1);
-    for (size_t i = 0; i < persons.size(); ++i)
+    m_dated.assign(persons.size(), false);
+    for (size_t i = 0; i < persons.size(); ++i) {
         m_bornYearsAgo[i] = fullYearsSince(ownBirth(persons[i]));
+        m_dated[i] = m_bornYearsAgo[i] >= 0;
+    }
 
     // The families of the descendants, from the first generation down, each once.
     std::vector<qint32> families;
@@ -140,6 +151,23 @@ void LivingPersons::estimateBirths()
                 m.children.push_back(m_lookups.ZnajdzO(child, false));
         }
         members.push_back(std::move(m));
+    }
+    // A family with a date of its own (a wedding, a birth of one of its
+    // members) dates all of its members.
+    std::vector<bool> ownDated = m_dated;
+    auto dated = [&](qint32 index) { return index >= 0 && ownDated[size_t(index)]; };
+    for (const Members &m : members) {
+        bool family = m.wedding >= 0 || dated(m.husband) || dated(m.wife);
+        for (qint32 c : m.children)
+            family = family || dated(c);
+        if (!family)
+            continue;
+        for (qint32 member : {m.husband, m.wife})
+            if (member >= 0)
+                m_dated[size_t(member)] = true;
+        for (qint32 c : m.children)
+            if (c >= 0)
+                m_dated[size_t(c)] = true;
     }
     auto settle = [&](const Members &m) {
         qint32 parents = m.wedding;

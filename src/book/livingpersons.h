@@ -21,6 +21,12 @@ public:
     // tells, or its children's births and its weddings (a parent is at least
     // 15 years older than its child and than its wedding).
     bool isLiving(const PersonRecord &p) const;
+    // Whether the person is known to be living, as the statistics count the
+    // living: living as above, and dated by its own birth or christening or by
+    // a date of a family it belongs to (a wedding, the birth of a spouse,
+    // parent, child or sibling). Unknown is not living here, though it is
+    // still hidden when the living are.
+    bool isKnownLiving(const PersonRecord &p) const;
 
 private:
     // The last day the person's birth (or christening) date can mean; nothing
@@ -35,6 +41,8 @@ private:
     QDate m_today;
     // At least how many years ago each book person was born; -1 unknown.
     std::vector<qint32> m_bornYearsAgo;
+    // Whether its own or its family's dates tell anything of its birth.
+    std::vector<bool> m_dated;
 };
 
 } // namespace potomnik

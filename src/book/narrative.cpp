@@ -1,5 +1,6 @@
 #include "book/narrative.h"
 
+#include "book/sentencewords.h"
 #include "language/namephrase.h"
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,7 @@ BookNarrative::BookNarrative(BookTables &tables, const Lookups &lookups,
       m_line(tables, settings, m_words),
       m_introduction(tables, settings, format, m_words, m_living, m_plan, today),
       m_person(tables, settings, format, m_words),
-      m_marriages(tables, settings, format, m_words, m_person, m_children),
+      m_marriages(tables, settings, format, m_words, m_plan, m_person, m_children),
       m_children(tables, lookups, format, m_words, m_plan, m_person, m_marriages)
 {
 }
@@ -34,9 +35,17 @@ QString BookNarrative::fullEntry(qint32 j)
     const PersonRecord &P = m_tables.BookPersons[size_t(index)];
     // Written in reading order, so that sources are numbered as they are read.
     const QString photo = m_format.photo(index);
+    QString name = m_words.name(index, NameFull, u"M"_s);
+    QString line = m_line.Przodkowie(E.Id);
+    // What the name holds in brackets (a maiden name) joins the bracket of
+    // the line: "Anna Kowalska (Nowak, nauczycielka, potomkini Jana) ".
+    const BracketedName bracketed = lastBracket(name);
+    if (!line.isEmpty() && !bracketed.inside.isEmpty()) {
+        name = bracketed.outside;
+        line = u'(' + bracketed.inside + u", "_s + line.mid(1);
+    }
     QString entry = m_format.fullEntry(P.BookNumber, photo, BookWords::indexLabel(P),
-                                       m_format.text(m_words.name(index, NameFull, u"M"_s)), E.Id,
-                                       m_format.text(m_line.Przodkowie(E.Id)));
+                                       m_format.text(name), E.Id, m_format.text(line));
     entry += m_person.OpisOsobyRTF(E.Id, true);
     entry += m_marriages.OpisMalzRTF(E.Id, true);
     return entry;

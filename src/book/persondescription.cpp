@@ -40,7 +40,7 @@ QString PersonDescription::OpisOsobyRTF(const QString &ID, bool Pelne)
             rest += u' ' + m_words.date(whose, p.BirthDate, 2, p.BirthDateQualifier);
         if (!p.BirthPlace.isEmpty())
             rest += u' ' + m_words.inPlace(whose, p.BirthPlace);
-        T += text(rest + u". "_s);
+        T += text(withStop(rest) + u' ');
     }
 
     // Christening with the godparents.
@@ -62,14 +62,17 @@ QString PersonDescription::OpisOsobyRTF(const QString &ID, bool Pelne)
             QString rest = u":"_s;
             if (hasDate) {
                 rest += u' ' + when;
-                rest += hasPlace ? u","_s : !godparents.isEmpty() ? u", "_s : u". "_s;
+                rest += hasPlace ? u","_s : !godparents.isEmpty() ? u", "_s : QString();
             }
-            if (hasPlace)
-                rest += u' ' + m_words.place(whose, p.ChristeningPlace)
-                    + (!godparents.isEmpty() ? u", "_s : u". "_s);
+            if (hasPlace) {
+                rest += u' ' + m_words.place(whose, p.ChristeningPlace);
+                if (!godparents.isEmpty())
+                    rest += u", "_s;
+            }
             if (!godparents.isEmpty())
                 rest += (!hasDate && !hasPlace ? u" "_s : QString()) + u"chrzestni: "_s
-                    + godparents + u". "_s;
+                    + godparents;
+            rest = withStop(rest) + u' ';
             T += text(rest);
         } else {
             T += text(given() + u' ' + Christened.of(p.Sex))
@@ -81,7 +84,7 @@ QString PersonDescription::OpisOsobyRTF(const QString &ID, bool Pelne)
                 rest += u' ' + m_words.inPlace(whose, p.ChristeningPlace);
             if (!godparents.isEmpty())
                 rest += u", chrzestni: "_s + godparents;
-            T += text(rest + u". "_s);
+            T += text(withStop(rest) + u' ');
             named = true;
         }
         if (m_settings.Notatki && !trimSpaces(p.ChristeningNote).isEmpty()) {
@@ -99,7 +102,7 @@ QString PersonDescription::OpisOsobyRTF(const QString &ID, bool Pelne)
         if (!p.CommunionPlace.isEmpty())
             what += (what.isEmpty() ? QString() : u", "_s)
                 + m_words.place(whose, p.CommunionPlace);
-        T += m_format.NowaLinia() + text(u"Pierwsza Komunia Święta: "_s + what + u". "_s);
+        T += m_format.NowaLinia() + text(u"Pierwsza Komunia Święta: "_s + withStop(what) + u' ');
         if (m_settings.Notatki && !trimSpaces(p.CommunionNote).isEmpty())
             T += m_format.note(NoteKind::Communion, p.CommunionNote);
     }
@@ -116,19 +119,15 @@ QString PersonDescription::OpisOsobyRTF(const QString &ID, bool Pelne)
         T += m_format.sourceMark(p.DeathSource);
         const QString A = m_words.ageAtDeath(p);
         QString rest;
-        if (!A.isEmpty()) {
+        if (!A.isEmpty())
             rest += u" w wieku "_s + A;
-            if (!p.DeathPlace.isEmpty())
-                rest += u' ' + m_words.inPlace(whose, p.DeathPlace);
-        } else if (!p.DeathPlace.isEmpty()) {
-            rest += u' ' + m_words.inPlace(whose, p.DeathPlace);
-        }
+        // A comma sets the date apart from the place before it, not from the age.
+        if (!p.DeathPlace.isEmpty())
+            rest += u' ' + m_words.inPlace(whose, p.DeathPlace)
+                + (p.DeathDate.isEmpty() ? QString() : u","_s);
         if (!p.DeathDate.isEmpty())
-            rest += (rest.isEmpty() ? QString() : u","_s) + u' '
-                + m_words.date(whose, p.DeathDate, 1, p.DeathDateQualifier) + u'.';
-        else
-            rest += u'.';
-        T += text(rest);
+            rest += u' ' + m_words.date(whose, p.DeathDate, 1, p.DeathDateQualifier);
+        T += text(withStop(rest));
     } else if (p.Died == u"Y"_s) {
         // A note ends without a space: the sentence takes a line of its own,
         // as a death with its date or place does.
@@ -145,9 +144,8 @@ QString PersonDescription::OpisOsobyRTF(const QString &ID, bool Pelne)
         else
             T += text(given() + u' ' + Buried.of(p.Sex)) + m_format.sourceMark(p.BurialSource)
                 + text(u" "_s);
-        T += text((named || Pelne ? m_words.place(whose, p.BurialPlace)
-                                  : m_words.inPlace(whose, p.BurialPlace))
-                  + u'.');
+        T += text(withStop(named || Pelne ? m_words.place(whose, p.BurialPlace)
+                                          : m_words.inPlace(whose, p.BurialPlace)));
         if (m_settings.Notatki && !trimSpaces(p.BurialNote).isEmpty())
             T += m_format.note(NoteKind::Event, p.BurialNote);
     }

@@ -240,6 +240,7 @@ public:
             + u"\\pard\\li557\\fi0 {\\ql \\f0\\fs22 "_s;
     }
     QString childrenBlockClose() const override { return u":}"_s; }
+    QString childrenNoteClose() const override { return u"}"_s; }
 
     QString childLead() const override { return SpacingLine; }
 

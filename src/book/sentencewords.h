@@ -54,4 +54,40 @@ inline QString lowered(QString s)
     return s;
 }
 
+// The text ended with a full stop, unless it ends with one already (a name
+// such as "Jr." or "N.N.", a place such as "U.S.A.").
+inline QString withStop(const QString &s)
+{
+    return s.endsWith(u'.') ? s : s + u'.';
+}
+
+// A name phrase with the bracket it ends with taken apart, so that what else
+// is said of the person in brackets (occupation, line of ancestors) joins it
+// in one: "Annę Nowak (Sikorską)" gives "Annę Nowak" and "Sikorską". Without
+// such a bracket, the phrase and nothing.
+struct BracketedName {
+    QString outside;
+    QString inside;
+};
+
+inline BracketedName lastBracket(const QString &phrase)
+{
+    if (!phrase.endsWith(u')'))
+        return {phrase, {}};
+    int depth = 0;
+    for (qsizetype i = phrase.size() - 1; i > 0; --i) {
+        if (phrase[i] == u')')
+            ++depth;
+        else if (phrase[i] == u'(' && --depth == 0) {
+            if (phrase[i - 1] != u' ')
+                break;
+            const QString inside = phrase.mid(i + 1, phrase.size() - i - 2).trimmed();
+            if (inside.isEmpty())
+                break;
+            return {phrase.left(i - 1), inside};
+        }
+    }
+    return {phrase, {}};
+}
+
 } // namespace potomnik

@@ -23,6 +23,7 @@ void WalkPlan::planEntries()
     const qint32 Q = m_tables.Q();
     m_kinds.assign(size_t(Q) + 1, EntryKind::None);
     m_tells.assign(size_t(Q) + 1, false);
+    m_childrenListedBy.assign(m_tables.BookFamilies.size(), -1);
     const std::vector<PersonRecord> &persons = m_tables.BookPersons;
     std::vector<bool> told(persons.size());
     for (size_t i = 0; i < told.size(); ++i)
@@ -48,9 +49,24 @@ void WalkPlan::planEntries()
                 || m_living.isLiving(m_tables.person(F.WifeId));
             allLiving = allLiving && someoneLiving;
         }
-        m_kinds[size_t(j)] =
-            allLiving && m_settings.UkryjZyjacych ? EntryKind::Private : EntryKind::Full;
+        const bool hidden = (allLiving && m_settings.UkryjZyjacych)
+            || BookWords::hasPrivateName(persons[size_t(index)]);
+        m_kinds[size_t(j)] = hidden ? EntryKind::Private : EntryKind::Full;
+        if (hidden)
+            continue;
+        // The children of a marriage of two told descendants are listed once,
+        // with the first of them.
+        for (qint32 f : families) {
+            if (m_childrenListedBy[size_t(f)] < 0 && familyHasChildren(f))
+                m_childrenListedBy[size_t(f)] = index;
+        }
     }
+}
+
+bool WalkPlan::familyHasChildren(qint32 family) const
+{
+    const QString &children = m_tables.BookFamilies[size_t(family)].ChildIds;
+    return !children.isEmpty() && trimSpaces(children) != u","_s;
 }
 
 bool WalkPlan::hasChildren(const QString &id) const
@@ -58,17 +74,14 @@ bool WalkPlan::hasChildren(const QString &id) const
     const QList<qint32> families = m_tables.ownFamilies(id);
     if (families.first() == -1)
         return false;
-    for (qint32 f : families) {
-        const QString &children = m_tables.BookFamilies[size_t(f)].ChildIds;
-        if (!children.isEmpty() && trimSpaces(children) != u","_s)
-            return true;
-    }
-    return false;
+    return std::any_of(families.cbegin(), families.cend(),
+                       [this](qint32 f) { return familyHasChildren(f); });
 }
 
 ChildKind WalkPlan::childKind(const PersonRecord &child) const
 {
-    if (m_settings.UkryjZyjacych && m_living.isLiving(child))
+    if ((m_settings.UkryjZyjacych && m_living.isLiving(child))
+        || BookWords::hasPrivateName(child))
         return ChildKind::Private;
     if (hasChildren(child.Id))
         return ChildKind::CrossReference;
@@ -154,13 +167,16 @@ void WalkPlan::planMarriages(const QString &id, qint32 page)
     const QList<qint32> families = m_tables.ownFamilies(id);
     if (families.first() == -1)
         return;
-    const QString sex = m_tables.person(id).Sex;
+    const qint32 index = m_tables.personIndex(id);
+    const QString sex = m_tables.BookPersons[size_t(index)].Sex;
     for (qint32 f : families) {
         const FamilyRecord &F = m_tables.BookFamilies[size_t(f)];
         const QString spouseId = BookTables::spouseIn(F, id, sex);
         if (!m_words.name(spouseId, NameFull, u"B"_s).isEmpty())
             anchor(spouseId, page);
-        planChildren(F.ChildIds, page);
+        const qint32 listedBy = childrenListedBy(f);
+        if (listedBy < 0 || listedBy == index)
+            planChildren(F.ChildIds, page);
     }
 }
 

@@ -38,13 +38,18 @@ public:
              const LivingPersons &living, const BookWords &words);
 
     // What the entry at place j of the sorted queue becomes. A person is told
-    // at its first entry only, unless Powtorz is set.
+    // at its first entry only, unless Powtorz is set; a person whose name
+    // stands for data kept private has a private entry.
     EntryKind entryKind(qint32 j) const { return m_kinds[size_t(j)]; }
     // Whether the walk tells the person at place j (even with no entry, when it
     // has no children): from then on it counts as told.
     bool tellsAt(qint32 j) const { return m_tells[size_t(j)]; }
 
     ChildKind childKind(const PersonRecord &child) const;
+    // The book person (its index) in whose entry the children of the family
+    // are listed: the first told of its spouses; -1 when none is told or the
+    // family has no children. The other spouse's entry only says where.
+    qint32 childrenListedBy(qint32 family) const { return m_childrenListedBy[size_t(family)]; }
     // Whether some family of the person's own has children.
     bool hasChildren(const QString &id) const;
 
@@ -60,6 +65,7 @@ private:
     void planEntries();
     // The anchors a children list or a marriage description writes.
     void planMarriages(const QString &id, qint32 page);
+    bool familyHasChildren(qint32 family) const;
     void planChildren(const QString &childIds, qint32 page);
     void anchor(const QString &id, qint32 page);
 
@@ -71,6 +77,8 @@ private:
     // By place in the sorted queue.
     std::vector<EntryKind> m_kinds;
     std::vector<bool> m_tells;
+    // By family.
+    std::vector<qint32> m_childrenListedBy;
     // Pages with an anchor of each person, in the order written.
     QHash<QString, QList<qint32>> m_anchors;
     bool m_planned = false;

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <stdexcept>
 #include <optional>
 
 namespace potomnik::test {
@@ -83,6 +84,24 @@ public:
         format = makeBookFormat(kind, settings, notes, *photos);
         narrative = std::make_unique<BookNarrative>(tables, *lookups, g.Persons, dictionaries,
                                                     settings, *format, today, warnings);
+    }
+
+    // A record of the genealogy read, to change before the book is made.
+    PersonRecord &person(const QString &id)
+    {
+        for (PersonRecord &p : g.Persons) {
+            if (p.Id == id)
+                return p;
+        }
+        throw std::runtime_error("no person " + id.toStdString());
+    }
+    FamilyRecord &family(const QString &id)
+    {
+        for (FamilyRecord &F : g.Families) {
+            if (F.Id == id)
+                return F;
+        }
+        throw std::runtime_error("no family " + id.toStdString());
     }
 
     // The book's number of a person.

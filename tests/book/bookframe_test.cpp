@@ -82,7 +82,7 @@ TEST(BookFrameTxt, AWholeSmallBook)
               u"\r\nKsięga potomków Józefa Nowaka\r\nLiczba przed imieniem i nazwiskiem oraz (num …) "
               "przy dziecku to numer osoby w księdze; znak >> przed dzieckiem odsyła do jego własnego "
               "wpisu.\r\n\r\n\r\nPokolenie pierwsze\r\n"
-              "\r\n\r\n1.  Józef Nowak urodził się w 1900 roku. \r\nZmarł w wieku 70 lat, w 1970 "
+              "\r\n\r\n1.  Józef Nowak urodził się w 1900 roku. \r\nZmarł w wieku 70 lat w 1970 "
               "roku.\r\n\r\nJózef poślubił Wandę Lis. \r\n\r\nDzieci z małżeństwa Józefa i "
               "Wandy:\r\n>> (num 3)\t1. Syn Adam Nowak - urodził się w 1930 roku. \r\n"
               "\r\n\r\n---------------\r\nPokolenie drugie\r\n\r\n3.  Adam Nowak (potomek Józefa) "
@@ -373,6 +373,49 @@ TEST(BookFrameHtml, GenerationPagesLinkToTheirNeighbours)
     const QString only = utf8File(one.NazwaF + u"pokolenie1.htm"_s);
     EXPECT_TRUE(only.contains(u"<BR>Pokolenie pierwsze</font></b></p>"_s));
     EXPECT_FALSE(QFileInfo::exists(one.NazwaF + u"pokolenie2.htm"_s));
+}
+
+// --- Cousins married to each other ------------------------------------------------------
+
+// Antoni and Barbara, grandchildren of Roman, married each other: their son
+// Karol is listed once, with the first of them told; the other's entry says
+// where. In each format.
+TEST(BookFrame, ACousinMarriageListsItsChildrenOnce)
+{
+    const struct {
+        BookFormatKind kind;
+        const char16_t *reference;
+    } formats[] = {
+        {BookFormatKind::Txt, u"Dzieci z tego małżeństwa wymieniono przy numerze %1."},
+        {BookFormatKind::Rtf, u"Dzieci z tego ma\\u322\\'3f\\u380\\'3fe\\u324\\'3fstwa wymieniono "
+                              u"przy numerze %1.}"},
+        {BookFormatKind::Html, u"Dzieci z tego małżeństwa wymieniono przy numerze <a target='opis' "
+                               u"href='pokolenie3.htm#A1' >%1</a>."},
+    };
+    for (const auto &format : formats) {
+        BookFixture f;
+        f.load(cousinMarriage());
+        const BookResult result = f.write(u"R"_s, format.kind);
+        ASSERT_EQ(result.outcome, BookResult::Outcome::Written);
+        QString book;
+        if (format.kind == BookFormatKind::Txt)
+            book = txtBook(result.OstatLok);
+        else if (format.kind == BookFormatKind::Rtf)
+            book = rtfBook(result.OstatLok);
+        else
+            book = utf8File(result.NazwaF + u"pokolenie3.htm"_s);
+        // Antoni is number 4.
+        EXPECT_TRUE(book.contains(QString::fromUtf16(format.reference).arg(4)))
+            << book.toStdString();
+        // Karol's line in a children list, at Antoni's entry only.
+        EXPECT_EQ(book.count(u"Karol Nowak"_s), 1 + (format.kind == BookFormatKind::Txt ? 1 : 0)
+                                                       + (format.kind == BookFormatKind::Rtf ? 1 : 0))
+            << book.toStdString();
+        if (format.kind == BookFormatKind::Rtf)
+            EXPECT_TRUE(groupsBalance(book));
+        if (format.kind == BookFormatKind::Html)
+            EXPECT_EQ(brokenLinks(result.NazwaF), QStringList());
+    }
 }
 
 } // namespace

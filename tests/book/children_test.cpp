@@ -55,14 +55,6 @@ const QString Family = uR"(
 1 WIFE @X@
 1 CHIL @G@)"_s;
 
-PersonRecord &person(Genealogy &g, const QString &id)
-{
-    for (PersonRecord &p : g.Persons) {
-        if (p.Id == id)
-            return p;
-    }
-    throw std::runtime_error("no person " + id.toStdString());
-}
 
 struct ChildrenCase {
     const char *what;
@@ -100,42 +92,42 @@ void none(BookFixture &) {}
 
 const ChildrenCase Lists[] = {
     {"a cross reference with both dates", [](BookFixture &f) {
-         person(f.g, u"S"_s).BirthDate = u"1920-05-05"_s;
-         person(f.g, u"S"_s).DeathDate = u"1980-02-01"_s;
+         f.person(u"S"_s).BirthDate = u"1920-05-05"_s;
+         f.person(u"S"_s).DeathDate = u"1980-02-01"_s;
      },
      u"S,",
      u"\r\n>> (num 3)\t1. Syn Jan Nowak - urodził się 5 maja 1920 roku. Zmarł dnia 1 lutego 1980 "
      u"roku."},
     {"a cross reference without dates", none, u"S,", u"\r\n>> (num 3)\t1. Syn Jan Nowak "},
     {"a cross reference with a death about a year", [](BookFixture &f) {
-         person(f.g, u"S"_s).DeathDate = u"1980"_s;
-         person(f.g, u"S"_s).DeathDateQualifier = u"około "_s;
+         f.person(u"S"_s).DeathDate = u"1980"_s;
+         f.person(u"S"_s).DeathDateQualifier = u"około "_s;
      },
-     u"S,", u"\r\n>> (num 3)\t1. Syn Jan Nowak - Zmarł około 1980 roku."},
+     u"S,", u"\r\n>> (num 3)\t1. Syn Jan Nowak - zmarł około 1980 roku."},
     {"a cross reference of a daughter", [](BookFixture &f) {
-         person(f.g, u"S"_s).Sex = u"F"_s;
-         person(f.g, u"S"_s).FirstName = u"Janina"_s;
-         person(f.g, u"S"_s).BirthDate = u"1920"_s;
-         person(f.g, u"S"_s).DeathDate = u"1980"_s;
+         f.person(u"S"_s).Sex = u"F"_s;
+         f.person(u"S"_s).FirstName = u"Janina"_s;
+         f.person(u"S"_s).BirthDate = u"1920"_s;
+         f.person(u"S"_s).DeathDate = u"1980"_s;
      },
      u"S,", u"\r\n>> (num 3)\t1. Córka Janina Nowak - urodziła się w 1920 roku. Zmarła w 1980 roku."},
     {"a cross reference of a child of unknown sex", [](BookFixture &f) {
-         person(f.g, u"S"_s).Sex.clear();
-         person(f.g, u"S"_s).BirthDate = u"1920"_s;
-         person(f.g, u"S"_s).DeathDate = u"1980"_s;
+         f.person(u"S"_s).Sex.clear();
+         f.person(u"S"_s).BirthDate = u"1920"_s;
+         f.person(u"S"_s).DeathDate = u"1980"_s;
      },
      u"S,", u"\r\n>> (num 3)\t1. Dziecko Jan Nowak - urodziło się w 1920 roku. Zmarło w 1980 roku."},
     {"a daughter told in the list", [](BookFixture &f) {
-         person(f.g, u"D"_s).BirthDate = u"1922-05-05"_s;
-         person(f.g, u"D"_s).BirthPlace = u"Kraków"_s;
+         f.person(u"D"_s).BirthDate = u"1922-05-05"_s;
+         f.person(u"D"_s).BirthPlace = u"Kraków"_s;
      },
      u"D,", u"\r\n   (num 4)\t1. Córka Dorota Nowak urodziła się 5 maja 1922 roku w miejscowości Kraków. "},
     {"a child of unknown sex told in the list", [](BookFixture &f) {
-         person(f.g, u"U"_s).BirthDate = u"1924"_s;
-         person(f.g, u"U"_s).DeathDate = u"1925"_s;
+         f.person(u"U"_s).BirthDate = u"1924"_s;
+         f.person(u"U"_s).DeathDate = u"1925"_s;
      },
      u"U,",
-     u"\r\n   (num 5)\t1. Dziecko Ola Nowak urodziło się w 1924 roku. \r\nZmarło w wieku 1 roczku, w "
+     u"\r\n   (num 5)\t1. Dziecko Ola Nowak urodziło się w 1924 roku. \r\nZmarło w wieku 1 roczku w "
      u"1925 roku."},
     {"places in the list kept across an empty part", none, u"S,,D,",
      u"\r\n>> (num 3)\t1. Syn Jan Nowak \r\n   (num 4)\t3. Córka Dorota Nowak "},
@@ -150,55 +142,55 @@ INSTANTIATE_TEST_SUITE_P(Child, ChildrenList, testing::ValuesIn(Lists));
 const ChildrenCase Hidden[] = {
     {"a living daughter", [](BookFixture &f) {
          f.settings.UkryjZyjacych = true;
-         person(f.g, u"D"_s).BirthDate = u"1980-01-01"_s;
+         f.person(u"D"_s).BirthDate = u"1980-01-01"_s;
      },
      u"D,", u"\r\n   (num 4)\t1. Córka - Dane prywatne"},
     {"a living son with children", [](BookFixture &f) { f.settings.UkryjZyjacych = true; },
      u"S,", u"\r\n   (num 3)\t1. Syn - Dane prywatne"},
     {"the living shown", [](BookFixture &f) {
-         person(f.g, u"D"_s).BirthDate = u"1980"_s;
+         f.person(u"D"_s).BirthDate = u"1980"_s;
      },
      u"D,", u"\r\n   (num 4)\t1. Córka Dorota Nowak urodziła się w 1980 roku. "},
     {"a burial is enough to be dead", [](BookFixture &f) {
          f.settings.UkryjZyjacych = true;
-         person(f.g, u"D"_s).BurialPlace = u"Kraków"_s;
+         f.person(u"D"_s).BurialPlace = u"Kraków"_s;
      },
      u"D,", u"\r\n   (num 4)\t1. Córka Dorota Nowak \r\nPochówek: Kraków."},
     {"born 110 years ago to the day less one", [](BookFixture &f) {
          f.settings.UkryjZyjacych = true;
-         person(f.g, u"D"_s).BirthDate = u"1916-12-14"_s;
+         f.person(u"D"_s).BirthDate = u"1916-12-14"_s;
      },
      u"D,", u"\r\n   (num 4)\t1. Córka - Dane prywatne"},
     {"born more than 110 years ago", [](BookFixture &f) {
          f.settings.UkryjZyjacych = true;
-         person(f.g, u"D"_s).BirthDate = u"1916-12-12"_s;
+         f.person(u"D"_s).BirthDate = u"1916-12-12"_s;
      },
      u"D,", u"\r\n   (num 4)\t1. Córka Dorota Nowak urodziła się 12 grudnia 1916 roku. "},
     {"christened more than 110 years ago", [](BookFixture &f) {
          f.settings.UkryjZyjacych = true;
-         person(f.g, u"D"_s).ChristeningDate = u"1900"_s;
+         f.person(u"D"_s).ChristeningDate = u"1900"_s;
      },
      u"D,", u"\r\n   (num 4)\t1. Córka Dorota Nowak \r\n\r\nChrzest: w 1900 roku. "},
     {"born in a month that ended more than 110 years ago", [](BookFixture &f) {
          f.settings.UkryjZyjacych = true;
-         person(f.g, u"D"_s).BirthDate = u"1916-11"_s;
+         f.person(u"D"_s).BirthDate = u"1916-11"_s;
      },
      u"D,", u"\r\n   (num 4)\t1. Córka Dorota Nowak urodziła się w listopadzie 1916 roku. "},
     {"born after a year more than 110 years ago", [](BookFixture &f) {
          f.settings.UkryjZyjacych = true;
-         person(f.g, u"D"_s).BirthDate = u"1900"_s;
-         person(f.g, u"D"_s).BirthDateQualifier = u"po "_s;
+         f.person(u"D"_s).BirthDate = u"1900"_s;
+         f.person(u"D"_s).BirthDateQualifier = u"po "_s;
      },
      u"D,", u"\r\n   (num 4)\t1. Córka - Dane prywatne"},
     {"born before a year less than 110 years ago", [](BookFixture &f) {
          f.settings.UkryjZyjacych = true;
-         person(f.g, u"D"_s).BirthDate = u"1950"_s;
-         person(f.g, u"D"_s).BirthDateQualifier = u"przed "_s;
+         f.person(u"D"_s).BirthDate = u"1950"_s;
+         f.person(u"D"_s).BirthDateQualifier = u"przed "_s;
      },
      u"D,", u"\r\n   (num 4)\t1. Córka - Dane prywatne"},
     {"born in the year 110 years ago, no day known", [](BookFixture &f) {
          f.settings.UkryjZyjacych = true;
-         person(f.g, u"D"_s).BirthDate = u"1916"_s;
+         f.person(u"D"_s).BirthDate = u"1916"_s;
      },
      u"D,", u"\r\n   (num 4)\t1. Córka - Dane prywatne"},
 };
@@ -217,7 +209,7 @@ TEST(ChildrenList, AChildToldInTheListHasItsMarriagesToo)
 1 WIFE @D@
 1 MARR
 2 DATE 1945)"_s);
-    person(f.g, u"D"_s).SpouseFamilyId = u"F3"_s;
+    f.person(u"D"_s).SpouseFamilyId = u"F3"_s;
     EXPECT_EQ(childrenList(f, u"D,"_s, BookFormatKind::Txt),
               u"\r\n   (num 4)\t1. Córka Dorota Nowak \r\n\r\nW 1945 roku Dorota poślubiła Adama "
               "Wilka. "_s);
@@ -229,7 +221,7 @@ TEST(ChildrenListRtf, ColumnsRomanNumbersAndTheIndexEntryOfAChildToldHere)
 {
     BookFixture f;
     f.load(Family);
-    person(f.g, u"S"_s).BirthDate = u"1920-05-05"_s;
+    f.person(u"S"_s).BirthDate = u"1920-05-05"_s;
     EXPECT_EQ(childrenList(f, u"S,D,"_s, BookFormatKind::Rtf),
               u"{\\f36\\fs22\\lbr3\\insrsid1779615 \\line }{\\f0\\fs22 \\par }\\pard \\tql\\tx125 "
               "\\tqr\\tx1100 \\tqr\\tx1650\\tql\\tx1800 \\li1800\\fi-1700 {\\f0\\fs22 \\u187\\'3f}"
@@ -256,7 +248,7 @@ TEST(ChildrenListHtml, ACrossReferenceLinksToTheChildsEntry)
 {
     BookFixture f;
     f.load(Family);
-    person(f.g, u"S"_s).BirthDate = u"1920-05-05"_s;
+    f.person(u"S"_s).BirthDate = u"1920-05-05"_s;
     EXPECT_EQ(childrenList(f, u"S,D,"_s, BookFormatKind::Html),
               u"<BR>(num 3)\t1. Syn <a target='opis' href='pokolenie2.htm#S' >Jan Nowak</a> - "
               "urodził się 5 maja 1920 roku. <BR>(num 4)\t2. Córka <a name='D'><b>Dorota Nowak</b></a> "_s);
@@ -269,9 +261,9 @@ TEST(ChildrenListHtml, AChildWithoutAnEntryGetsNoLink)
     BookFixture f;
     f.load(Family);
     f.settings.UkryjZyjacych = true;
-    person(f.g, u"S"_s).DeathDate = u"1980"_s;
+    f.person(u"S"_s).DeathDate = u"1980"_s;
     EXPECT_EQ(childrenList(f, u"S,"_s, BookFormatKind::Html),
-              u"<BR>(num 3)\t1. Syn Jan Nowak - Zmarł w 1980 roku."_s);
+              u"<BR>(num 3)\t1. Syn Jan Nowak - zmarł w 1980 roku."_s);
 }
 
 TEST(ChildrenListHtml, AnchorsOfOddIdsAreSafe)

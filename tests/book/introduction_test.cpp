@@ -97,8 +97,7 @@ TEST(Introduction, ABookOfTheDead)
               "Kowalskiego. Przeżył on 66 lat, będąc protoplastą dla 1 dziecka i 2 wnuków. W sumie "
               "są to 3 osoby będące bezpośrednimi potomkami Jana i 2 związanych z nimi powinowatych. "
               "\r\nW całej księdze wspomniano 6 postaci mających związek z rodziną. Liczba kobiet i "
-              "mężczyzn jest taka sama i wynosi 3. \r\n\r\nNa dzień 13 grudnia 2026 roku mamy 0 "
-              "żyjących członków rodziny. \r\n\r\nW księdze tej zapisano 10 dat."_s);
+              "mężczyzn jest taka sama i wynosi 3. \r\n\r\nW księdze tej zapisano 10 dat."_s);
 }
 
 // Anna Nowak (born 1950) and Piotr Lis (1948–2010) with their daughter Ewa.
@@ -138,7 +137,7 @@ TEST(Introduction, ALivingWomanAncestor)
               "bezpośrednim potomkiem Anny i 1 związany z nimi powinowaty. \r\nW całej księdze "
               "wspomniano 3 postacie mające związek z rodziną. Kobiety stanowią przewagę w liczbie 2, "
               "w stosunku do 1 mężczyzny. \r\n\r\nNa dzień 13 grudnia 2026 roku mamy 2 żyjących "
-              "członków rodziny, natomiast najstarszym z nich jest Anna Nowak - 76 lat. Najmłodsza "
+              "członków rodziny, natomiast najstarszą z nich jest Anna Nowak - 76 lat. Najmłodsza "
               "Ewa Lis ma 51 lat. \r\n\r\nW księdze tej zapisano 4 daty."_s);
 }
 
@@ -191,28 +190,28 @@ TEST_P(OldestAndYoungest, AreChosenAmongTheLivingWithADayOfBirth)
 
 const YoungestCase Youngest[] = {
     {"a daughter of unknown sex", u"1 NAME Ewa /Lis/\n1 BIRT\n2 DATE 3 MAR 1975\n",
-     u"najstarszym z nich jest Anna Nowak - 76 lat. Najmłodsza Ewa Lis ma 51 lat. "},
+     u"najstarszą z nich jest Anna Nowak - 76 lat. Najmłodsza Ewa Lis ma 51 lat. "},
     {"a son", u"1 NAME Marek /Lis/\n1 SEX M\n1 BIRT\n2 DATE 3 MAR 1975\n",
-     u"najstarszym z nich jest Anna Nowak - 76 lat. Najmłodszy Marek Lis ma 51 lat. "},
+     u"najstarszą z nich jest Anna Nowak - 76 lat. Najmłodszy Marek Lis ma 51 lat. "},
     {"a month and year: its first day", u"1 NAME Ewa /Lis/\n1 SEX F\n1 BIRT\n2 DATE JUN 2026\n",
      u"Najmłodsza Ewa Lis ma 6 miesięcy. "},
     // With one person to choose from, the oldest is not named again as the
     // youngest.
     {"born today: neither", u"1 NAME Ewa /Lis/\n1 SEX F\n1 BIRT\n2 DATE 13 DEC 2026\n",
-     u"mamy 2 żyjących członków rodziny, natomiast najstarszym z nich jest Anna Nowak - 76 lat. "
+     u"mamy 2 żyjących członków rodziny, natomiast najstarszą z nich jest Anna Nowak - 76 lat. "
      u"\r\n\r\nW księdze"},
     {"a year alone: not chosen", u"1 NAME Ewa /Lis/\n1 SEX F\n1 BIRT\n2 DATE 1975\n",
-     u"najstarszym z nich jest Anna Nowak - 76 lat. \r\n\r\nW księdze"},
+     u"najstarszą z nich jest Anna Nowak - 76 lat. \r\n\r\nW księdze"},
     {"dead: not chosen, not counted",
      u"1 NAME Ewa /Lis/\n1 SEX F\n1 BIRT\n2 DATE 3 MAR 1975\n1 BURI\n2 PLAC Kraków\n",
-     u"mamy 1 żyjącego członka rodziny, jest nim Anna Nowak - 76 lat. \r\n\r\nW księdze"},
+     u"mamy 1 żyjącego członka rodziny, jest nią Anna Nowak - 76 lat. \r\n\r\nW księdze"},
 };
 INSTANTIATE_TEST_SUITE_P(Nowakowie, OldestAndYoungest, testing::ValuesIn(Youngest));
 
 // --- Counts and their plural forms -------------------------------------------------------
 
 // A woman ancestor without dates and her sons, each born in 1900: none of them
-// can be living, the mother of men born then least of all; alone she may be.
+// can be living, the mother of men born then least of all.
 QString mother(int sons)
 {
     QString records = u"0 @A@ INDI\n1 NAME Anna /Nowak/\n1 SEX F\n1 FAMS @F1@\n"
@@ -249,18 +248,13 @@ TEST_P(IntroductionCounts, TakeTheirPluralForms)
               u"\r\n\r\nOpracowanie to przedstawia wykaz potomków i powinowatych naszej przodkini Anny "
               "Nowak. Jest ona protoplastką dla "_s
                   + QString::fromUtf16(c.children) + u". W sumie "_s + QString::fromUtf16(c.sum)
-                  + u" Anny i 0 związanych z nimi powinowatych. \r\nW całej księdze wspomniano "_s
+                  + u" Anny. \r\nW całej księdze wspomniano "_s
                   + QString::fromUtf16(c.persons) + u" związek z rodziną. "_s
-                  + QString::fromUtf16(c.sexes)
-                  + u" \r\n\r\nNa dzień 13 grudnia 2026 roku mamy "_s
-                  + (c.sons == 0 ? u"1 żyjącego członka"_s : u"0 żyjących członków"_s)
-                  + u" rodziny. \r\n\r\nW księdze tej zapisano "_s
+                  + QString::fromUtf16(c.sexes) + u" \r\n\r\nW księdze tej zapisano "_s
                   + QString::fromUtf16(c.dates));
 }
 
 const CountCase Counts[] = {
-    {0, u"0 dzieci", u"jest to 0 osób będących bezpośrednimi potomkami", u"1 postać mającą",
-     u"Kobiety stanowią przewagę w liczbie 1, w stosunku do 0 mężczyzn.", u"0 dat."},
     {1, u"1 dziecka", u"jest to 1 osoba będąca bezpośrednim potomkiem", u"2 postacie mające",
      u"Liczba kobiet i mężczyzn jest taka sama i wynosi 1.", u"1 datę."},
     {2, u"2 dzieci", u"są to 2 osoby będące bezpośrednimi potomkami", u"3 postacie mające",
@@ -288,9 +282,113 @@ TEST(Introduction, CountsEachDescendantOnce)
     const QString text = introduction(f, u"R"_s);
     EXPECT_TRUE(text.contains(
         u"Jest on protoplastą dla 2 dzieci, 2 wnuków, 1 prawnuka i 1 praprawnuka. W sumie jest to "
-        "6 osób będących bezpośrednimi potomkami Romana i 0 związanych z nimi powinowatych. "_s))
+        "6 osób będących bezpośrednimi potomkami Romana. "_s))
         << text.toStdString();
 }
+
+// A line of descendants of the given length below Jan Nowak, each one the
+// only child of the one before; the first of them married.
+QString line(int generations)
+{
+    QString records = u"0 @P1@ INDI\n1 NAME Jan /Nowak/\n1 SEX M\n1 FAMS @F1@\n"
+                      "0 @W@ INDI\n1 NAME Ewa /Lis/\n1 SEX F\n1 FAMS @F1@\n"_s;
+    for (int g = 1; g <= generations; ++g) {
+        records += u"0 @F%1@ FAM\n1 HUSB @P%1@\n"_s.arg(g);
+        if (g == 1)
+            records += u"1 WIFE @W@\n"_s;
+        if (g < generations)
+            records += u"1 CHIL @P%1@\n0 @P%1@ INDI\n1 NAME Piotr /Nowak/\n1 SEX M\n"
+                       "1 FAMC @F%2@\n1 FAMS @F%1@\n"_s.arg(g + 1).arg(g);
+    }
+    return records;
+}
+
+// The records with a birth date given to the person.
+QString born(QString records, const QString &id, const QString &date)
+{
+    return records.replace(u"0 @"_s + id + u"@ INDI\n"_s,
+                           u"0 @"_s + id + u"@ INDI\n1 BIRT\n2 DATE "_s + date + u'\n');
+}
+
+// Everything the introduction says adds up, agrees with whom it speaks of and
+// states no zero.
+struct AgreementCase {
+    const char *what;
+    QString records;
+    const char16_t *ancestor;
+    const char16_t *expected; // part of the introduction
+    const char16_t *absent = nullptr; // what it must not say
+    qint32 photographs = 0;
+};
+
+void PrintTo(const AgreementCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class IntroductionSays : public testing::TestWithParam<AgreementCase> {};
+
+TEST_P(IntroductionSays, WhatAddsUp)
+{
+    const AgreementCase &c = GetParam();
+    BookFixture f;
+    f.settings.DodajFotki = true;
+    f.load(c.records);
+    const QString text = introduction(f, QString::fromUtf16(c.ancestor), BookFormatKind::Txt,
+                                      c.photographs);
+    EXPECT_TRUE(text.contains(QString::fromUtf16(c.expected))) << text.toStdString();
+    if (c.absent)
+        EXPECT_FALSE(text.contains(QString::fromUtf16(c.absent))) << text.toStdString();
+}
+
+const AgreementCase Agreement[] = {
+    {"five generations below", line(6), u"P1",
+     u"Jest on protoplastą dla 1 dziecka, 1 wnuka, 1 prawnuka i 1 praprawnuka oraz 1 potomka w "
+     u"dalszych pokoleniach. W sumie jest to 5 osób będących bezpośrednimi potomkami Jana i 1 "
+     u"związany z nimi powinowaty. "},
+    {"seven generations below", line(8), u"P1",
+     u"Jest on protoplastą dla 1 dziecka, 1 wnuka, 1 prawnuka i 1 praprawnuka oraz 3 potomków w "
+     u"dalszych pokoleniach. W sumie jest to 7 osób"},
+    {"four generations below: nothing further", line(5), u"P1",
+     u"dla 1 dziecka, 1 wnuka, 1 prawnuka i 1 praprawnuka. W sumie są to 4 osoby",
+     u"dalszych"},
+    {"no descendants", line(1), u"P1",
+     u"naszego przodka Jana Nowaka. \r\nW całej księdze wspomniano 2 postacie mające związek z "
+     u"rodziną. Liczba kobiet i mężczyzn jest taka sama i wynosi 1. ",
+     u"protoplastą"},
+    {"only men", line(3), u"P2",
+     u"wspomniano 2 postacie mające związek z rodziną. Wśród nich są 2 mężczyźni. ", u"kobiet"},
+    {"only one woman", uR"(
+0 @A@ INDI
+1 NAME Anna /Nowak/
+1 SEX F
+1 FAMS @F1@
+0 @F1@ FAM
+1 WIFE @A@)"_s,
+     u"A", u"wspomniano 1 postać mającą związek z rodziną. Wśród nich jest 1 kobieta. ",
+     u"mężczyzn"},
+    // Nothing dates them: not counted as living, no sentence on the living,
+    // no dates and no photographs.
+    {"nothing dated", line(3), u"P1",
+     u"Mężczyźni stanowią przewagę w liczbie 3, w stosunku do 1 kobiety. ", u"żyjąc"},
+    {"no dates, photographs", line(3), u"P1",
+     u"\r\n\r\nW księdze tej umieszczono 2 zdjęcia.", u"zapisano", 2},
+    // Its father is near enough to be counted; its grandparents are not.
+    {"a dated child makes its father living", born(line(3), u"P3"_s, u"5 MAY 2000"_s), u"P1",
+     u"Na dzień 13 grudnia 2026 roku mamy 2 żyjących członków rodziny, natomiast najstarszym z "
+     u"nich jest Piotr Nowak - 26 lat. "},
+    {"one living man", uR"(
+0 @J@ INDI
+1 NAME Jan /Nowak/
+1 SEX M
+1 BIRT
+2 DATE 3 MAR 1950
+1 FAMS @F1@
+0 @F1@ FAM
+1 HUSB @J@)"_s,
+     u"J", u"mamy 1 żyjącego członka rodziny, jest nim Jan Nowak - 76 lat. "},
+};
+INSTANTIATE_TEST_SUITE_P(Introduction, IntroductionSays, testing::ValuesIn(Agreement));
 
 // --- RTF and HTML -------------------------------------------------------------------------
 
@@ -309,7 +407,7 @@ TEST(IntroductionRtf, StandsInItsOwnGroupWithPolishLettersEscaped)
               "przewag\\u281\\'3f w liczbie 2, w stosunku do 1 m\\u281\\'3f\\u380\\'3fczyzny. "
               "\r\n{\\b\\f0\\fs27 \\par}{\\b\\f0\\fs27 \\par}Na dzie\\u324\\'3f 13 grudnia 2026 roku "
               "mamy 2 \\u380\\'3fyj\\u261\\'3fcych cz\\u322\\'3fonk\\u243\\'3fw rodziny, natomiast "
-              "najstarszym z nich jest Anna Nowak - 76 lat. Najm\\u322\\'3fodsza Ewa Lis ma 51 lat. "
+              "najstarsz\\u261\\'3f z nich jest Anna Nowak - 76 lat. Najm\\u322\\'3fodsza Ewa Lis ma 51 lat. "
               "\r\n{\\b\\f0\\fs27 \\par}{\\b\\f0\\fs27 \\par}W ksi\\u281\\'3fdze tej zapisano 4 daty i "
               "umieszczono 1 zdj\\u281\\'3fcie.\r\n\\par}"_s);
 }
@@ -347,7 +445,7 @@ TEST(IntroductionHtml, NamesLinkToTheirEntries)
               "dziecka. W sumie jest to 1 osoba będąca bezpośrednim potomkiem Anny i 1 związany z "
               "nimi powinowaty. <br>W całej księdze wspomniano 3 postacie mające związek z rodziną. "
               "Kobiety stanowią przewagę w liczbie 2, w stosunku do 1 mężczyzny. <BR><BR>Na dzień 13 "
-              "grudnia 2026 roku mamy 2 żyjących członków rodziny, natomiast najstarszym z nich jest "
+              "grudnia 2026 roku mamy 2 żyjących członków rodziny, natomiast najstarszą z nich jest "
               "<a target='opis' href='pokolenie1.htm#A' >Anna Nowak</a> - 76 lat. Najmłodsza "
               "<a target='opis' href='pokolenie1.htm#E' >Ewa Lis</a> ma 51 lat. <BR><BR>W księdze "
               "tej zapisano 4 daty."_s);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 using namespace potomnik;
 using namespace potomnik::test;
 using namespace Qt::StringLiterals;
@@ -58,23 +60,7 @@ const char16_t SecondWedding[] = uR"(
 1 HUSB @J@
 1 WIFE @Z@)";
 
-PersonRecord &person(Genealogy &g, const QString &id)
-{
-    for (PersonRecord &p : g.Persons) {
-        if (p.Id == id)
-            return p;
-    }
-    throw std::runtime_error("no person " + id.toStdString());
-}
 
-FamilyRecord &family(Genealogy &g, const QString &id)
-{
-    for (FamilyRecord &f : g.Families) {
-        if (f.Id == id)
-            return f;
-    }
-    throw std::runtime_error("no family " + id.toStdString());
-}
 
 struct MarriageCase {
     const char *what;
@@ -114,28 +100,28 @@ const MarriageCase Weddings[] = {
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Józefa "
      u"Nowaka i Marii Nowak, urodzoną 3 lutego 1899 roku. "},
     {"a year alone", [](BookFixture &f) {
-         family(f.g, u"F1"_s).MarriageDate = u"1920"_s;
-         family(f.g, u"F1"_s).MarriagePlace.clear();
+         f.family(u"F1"_s).MarriageDate = u"1920"_s;
+         f.family(u"F1"_s).MarriagePlace.clear();
      },
      u"J",
      u"\r\n\r\nW 1920 roku Jan poślubił Annę Nowak, córkę Józefa Nowaka i Marii Nowak, urodzoną 3 "
      u"lutego 1899 roku. "},
-    {"a month", [](BookFixture &f) { family(f.g, u"F1"_s).MarriageDate = u"1920-05"_s; }, u"J",
+    {"a month", [](BookFixture &f) { f.family(u"F1"_s).MarriageDate = u"1920-05"_s; }, u"J",
      u"\r\n\r\nW maju 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Józefa "
      u"Nowaka i Marii Nowak, urodzoną 3 lutego 1899 roku. "},
     {"about a year keeps its qualifier", [](BookFixture &f) {
-         family(f.g, u"F1"_s).MarriageDate = u"1920"_s;
-         family(f.g, u"F1"_s).MarriageDateQualifier = u"około "_s;
+         f.family(u"F1"_s).MarriageDate = u"1920"_s;
+         f.family(u"F1"_s).MarriageDateQualifier = u"około "_s;
      },
      u"J",
      u"\r\n\r\nOkoło 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Józefa Nowaka "
      u"i Marii Nowak, urodzoną 3 lutego 1899 roku. "},
-    {"a place without a date", [](BookFixture &f) { family(f.g, u"F1"_s).MarriageDate.clear(); },
+    {"a place without a date", [](BookFixture &f) { f.family(u"F1"_s).MarriageDate.clear(); },
      u"J",
      u"\r\n\r\nJan poślubił Annę Nowak, córkę Józefa Nowaka i Marii Nowak, urodzoną 3 lutego 1899 "
      u"roku. "},
     {"a civil marriage only", [](BookFixture &f) {
-         FamilyRecord &F = family(f.g, u"F1"_s);
+         FamilyRecord &F = f.family(u"F1"_s);
          F.MarriageDate.clear();
          F.MarriagePlace.clear();
          F.CivilDate = u"1920-06-01"_s;
@@ -145,74 +131,74 @@ const MarriageCase Weddings[] = {
      u"\r\n\r\nDnia 1 czerwca 1920 roku w miejscowości Tarnów, Jan poślubił Annę Nowak, córkę "
      u"Józefa Nowaka i Marii Nowak, urodzoną 3 lutego 1899 roku. "},
     {"church and civil: the church one", [](BookFixture &f) {
-         family(f.g, u"F1"_s).CivilDate = u"1920-06-01"_s;
-         family(f.g, u"F1"_s).CivilPlace = u"Tarnów"_s;
+         f.family(u"F1"_s).CivilDate = u"1920-06-01"_s;
+         f.family(u"F1"_s).CivilPlace = u"Tarnów"_s;
      },
      u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Józefa "
      u"Nowaka i Marii Nowak, urodzoną 3 lutego 1899 roku. "},
-    {"the mother unknown", [](BookFixture &f) { family(f.g, u"F0"_s).WifeId.clear(); }, u"J",
+    {"the mother unknown", [](BookFixture &f) { f.family(u"F0"_s).WifeId.clear(); }, u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Józefa "
      u"Nowaka, urodzoną 3 lutego 1899 roku. "},
-    {"the father unknown", [](BookFixture &f) { family(f.g, u"F0"_s).HusbandId.clear(); }, u"J",
+    {"the father unknown", [](BookFixture &f) { f.family(u"F0"_s).HusbandId.clear(); }, u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Marii "
      u"Nowak, urodzoną 3 lutego 1899 roku. "},
     {"parents without names", [](BookFixture &f) {
          for (const QString id : {u"P"_s, u"M"_s}) {
-             person(f.g, id).FirstName.clear();
-             person(f.g, id).Surname.clear();
+             f.person(id).FirstName.clear();
+             f.person(id).Surname.clear();
          }
      },
      u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, urodzoną 3 "
      u"lutego 1899 roku. "},
     {"no parents, no birth", [](BookFixture &f) {
-         family(f.g, u"F0"_s).ChildIds.clear();
-         person(f.g, u"A"_s).BirthDate.clear();
+         f.family(u"F0"_s).ChildIds.clear();
+         f.person(u"A"_s).BirthDate.clear();
      },
      u"J", u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak. "},
     {"no parents, no birth, a death", [](BookFixture &f) {
-         family(f.g, u"F0"_s).ChildIds.clear();
-         person(f.g, u"A"_s).BirthDate.clear();
-         person(f.g, u"A"_s).DeathDate = u"1950-05-05"_s;
+         f.family(u"F0"_s).ChildIds.clear();
+         f.person(u"A"_s).BirthDate.clear();
+         f.person(u"A"_s).DeathDate = u"1950-05-05"_s;
      },
      u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak. \r\nAnna "
      u"zmarła dnia 5 maja 1950 roku."},
-    {"parents, no birth", [](BookFixture &f) { person(f.g, u"A"_s).BirthDate.clear(); }, u"J",
+    {"parents, no birth", [](BookFixture &f) { f.person(u"A"_s).BirthDate.clear(); }, u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Józefa "
      u"Nowaka i Marii Nowak. "},
-    {"the spouse's occupation", [](BookFixture &f) { person(f.g, u"A"_s).Occupation = u"krawcowa"_s; },
+    {"the spouse's occupation", [](BookFixture &f) { f.person(u"A"_s).Occupation = u"krawcowa"_s; },
      u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak (krawcowa), "
      u"córkę Józefa Nowaka i Marii Nowak, urodzoną 3 lutego 1899 roku. "},
     {"occupations not wanted", [](BookFixture &f) {
-         person(f.g, u"A"_s).Occupation = u"krawcowa"_s;
+         f.person(u"A"_s).Occupation = u"krawcowa"_s;
          f.settings.Zawod = false;
      },
      u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Józefa "
      u"Nowaka i Marii Nowak, urodzoną 3 lutego 1899 roku. "},
     {"the wife's marriage", [](BookFixture &f) {
-         person(f.g, u"J"_s).BirthDate = u"1895-01-10"_s;
-         person(f.g, u"J"_s).BirthPlace = u"Tarnów"_s;
+         f.person(u"J"_s).BirthDate = u"1895-01-10"_s;
+         f.person(u"J"_s).BirthPlace = u"Tarnów"_s;
      },
      u"A",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Anna poślubiła Jana Kowalskiego, "
      u"urodzonego 10 stycznia 1895 roku w miejscowości Tarnów. "},
     // The verb agrees with the person, "dziecko" with the spouse.
-    {"a spouse of unknown sex", [](BookFixture &f) { person(f.g, u"A"_s).Sex.clear(); }, u"J",
+    {"a spouse of unknown sex", [](BookFixture &f) { f.person(u"A"_s).Sex.clear(); }, u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, dziecko "
      u"Józefa Nowaka i Marii Nowak, urodzone 3 lutego 1899 roku. "},
-    {"two men", [](BookFixture &f) { person(f.g, u"A"_s).Sex = u"M"_s; }, u"J",
+    {"two men", [](BookFixture &f) { f.person(u"A"_s).Sex = u"M"_s; }, u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowaka, syna Józefa "
      u"Nowaka i Marii Nowak, urodzonego 3 lutego 1899 roku. "},
     // The spouse is the other person of the family, whatever the sexes say.
-    {"a husband of unknown sex", [](BookFixture &f) { person(f.g, u"J"_s).Sex.clear(); }, u"J",
+    {"a husband of unknown sex", [](BookFixture &f) { f.person(u"J"_s).Sex.clear(); }, u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Józefa "
      u"Nowaka i Marii Nowak, urodzoną 3 lutego 1899 roku. "},
     {"husband and wife recorded the other way round", [](BookFixture &f) {
-         std::swap(family(f.g, u"F1"_s).HusbandId, family(f.g, u"F1"_s).WifeId);
+         std::swap(f.family(u"F1"_s).HusbandId, f.family(u"F1"_s).WifeId);
      },
      u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Józefa "
@@ -230,7 +216,7 @@ const MarriageCase Weddings[] = {
      u"Marii Nowak, urodzoną 3 lutego 1899 roku. ",
      SecondWedding},
     {"a third marriage of a woman", [](BookFixture &f) {
-         person(f.g, u"J"_s).FirstName.clear(); // first husband: surname only
+         f.person(u"J"_s).FirstName.clear(); // first husband: surname only
      },
      u"A",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Anna poślubiła Kowalskiego. "
@@ -258,17 +244,17 @@ INSTANTIATE_TEST_SUITE_P(Wedding, MarriageText, testing::ValuesIn(Weddings));
 // genitive, then the list.
 const MarriageCase ChildrenHeadings[] = {
     {"both parents", [](BookFixture &f) {
-         person(f.g, u"A"_s).BirthDate.clear();
-         family(f.g, u"F0"_s).ChildIds.clear();
+         f.person(u"A"_s).BirthDate.clear();
+         f.family(u"F0"_s).ChildIds.clear();
      },
      u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak. \r\n\r\nDzieci "
      u"z małżeństwa Jana i Anny:\r\n   (num 3)\t1. Syn Piotr Kowalski ",
      u"\n1 CHIL @C@\n0 @C@ INDI\n1 NAME Piotr /Kowalski/\n1 SEX M\n1 FAMC @F1@"},
     {"a list of no children", [](BookFixture &f) {
-         family(f.g, u"F1"_s).ChildIds = u","_s;
-         person(f.g, u"A"_s).BirthDate.clear();
-         family(f.g, u"F0"_s).ChildIds.clear();
+         f.family(u"F1"_s).ChildIds = u","_s;
+         f.person(u"A"_s).BirthDate.clear();
+         f.family(u"F0"_s).ChildIds.clear();
      },
      u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak. \r\n\r\nDzieci "
@@ -276,17 +262,17 @@ const MarriageCase ChildrenHeadings[] = {
     // Without a wife there is no marriage sentence; the wedding's date makes
     // a sentence of its own before the children.
     {"the wife unknown", [](BookFixture &f) {
-         family(f.g, u"F1"_s).WifeId.clear();
+         f.family(u"F1"_s).WifeId.clear();
      },
      u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan zawarł związek małżeński. \r\n\r\n"
      u"Dzieci z małżeństwa Jana:\r\n   (num 2)\t1. Syn Piotr Kowalski ",
      u"\n1 CHIL @C@\n0 @C@ INDI\n1 NAME Piotr /Kowalski/\n1 SEX M\n1 FAMC @F1@"},
-    {"a woman's husband unknown", [](BookFixture &f) { family(f.g, u"F1"_s).HusbandId.clear(); },
+    {"a woman's husband unknown", [](BookFixture &f) { f.family(u"F1"_s).HusbandId.clear(); },
      u"A", u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Anna zawarła związek małżeński. "},
     {"the second wife unknown", [](BookFixture &f) {
-         family(f.g, u"F2"_s).WifeId.clear();
-         family(f.g, u"F2"_s).MarriageDate = u"1925"_s;
+         f.family(u"F2"_s).WifeId.clear();
+         f.family(u"F2"_s).MarriageDate = u"1925"_s;
      },
      u"J",
      u"\r\n\r\nDnia 5 maja 1920 roku w miejscowości Kraków, Jan poślubił Annę Nowak, córkę Józefa "
@@ -294,13 +280,97 @@ const MarriageCase ChildrenHeadings[] = {
      u"związek małżeński. ",
      SecondWedding},
     {"the wife unknown, no date", [](BookFixture &f) {
-         family(f.g, u"F1"_s).WifeId.clear();
-         family(f.g, u"F1"_s).MarriageDate.clear();
+         f.family(u"F1"_s).WifeId.clear();
+         f.family(u"F1"_s).MarriageDate.clear();
      },
      u"J", u"\r\n\r\nDzieci z małżeństwa Jana:\r\n   (num 2)\t1. Syn Piotr Kowalski ",
      u"\n1 CHIL @C@\n0 @C@ INDI\n1 NAME Piotr /Kowalski/\n1 SEX M\n1 FAMC @F1@"},
 };
 INSTANTIATE_TEST_SUITE_P(Children, MarriageText, testing::ValuesIn(ChildrenHeadings));
+
+// --- The order of the marriages ---------------------------------------------------------
+
+// Jan Kowalski's three marriages, recorded in this order, with the given
+// wedding lines (empty: not dated).
+QString threeWives(const char16_t *first, const char16_t *second, const char16_t *third)
+{
+    QString records = u"0 @J@ INDI\n1 NAME Jan /Kowalski/\n1 SEX M\n1 FAMS @F1@\n1 FAMS @F2@\n"
+                      "1 FAMS @F3@\n"_s;
+    const char16_t *wives[] = {u"Anna /Nowak/", u"Barbara /Lis/", u"Celina /Wilk/"};
+    const char16_t *weddings[] = {first, second, third};
+    for (int i = 0; i < 3; ++i) {
+        records += u"0 @W%1@ INDI\n1 NAME %2\n1 SEX F\n1 FAMS @F%1@\n"_s.arg(i + 1).arg(
+            QString::fromUtf16(wives[i]));
+        records += u"0 @F%1@ FAM\n1 HUSB @J@\n1 WIFE @W%1@\n"_s.arg(i + 1)
+            + QString::fromUtf16(weddings[i]);
+    }
+    return records;
+}
+
+// The marriages as told, each as its ordinal (none for the first) and the
+// wife's given name: "Barbarę, drugi Annę".
+QString toldOrder(const QString &text)
+{
+    QStringList told;
+    static const QRegularExpression marriage(
+        u"(?:zawarł (\\w+) związek małżeński i )?poślubił (\\w+)"_s,
+        QRegularExpression::UseUnicodePropertiesOption);
+    for (auto it = marriage.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        told.append(m.captured(1).isEmpty() ? m.captured(2)
+                                            : m.captured(1) + u' ' + m.captured(2));
+    }
+    return told.join(u", "_s);
+}
+
+struct OrderCase {
+    const char *what;
+    const char16_t *first;
+    const char16_t *second;
+    const char16_t *third;
+    const char16_t *expected;
+    bool reversed = false;
+};
+
+void PrintTo(const OrderCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class MarriageOrder : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(MarriageOrder, FollowsTheWeddings)
+{
+    const OrderCase &c = GetParam();
+    BookFixture f;
+    f.settings.TypRap = u"txt"_s;
+    f.settings.OdwrMalz = c.reversed;
+    f.load(threeWives(c.first, c.second, c.third));
+    EXPECT_EQ(toldOrder(marriagesOf(f, u"J"_s)), QString::fromUtf16(c.expected));
+}
+
+const OrderCase Orders[] = {
+    {"in the file's order", u"1 MARR\n2 DATE 1820\n", u"1 MARR\n2 DATE 1830\n",
+     u"1 MARR\n2 DATE 1840\n", u"Annę, drugi Barbarę, trzeci Celinę"},
+    {"the earlier wedding recorded later", u"1 MARR\n2 DATE 1830\n",
+     u"1 MARR\n2 DATE 13 NOV 1823\n", u"1 MARR\n2 DATE 1840\n",
+     u"Barbarę, drugi Annę, trzeci Celinę"},
+    {"days of one year", u"1 MARR\n2 DATE 20 DEC 1823\n", u"1 MARR\n2 DATE 3 MAR 1823\n",
+     u"1 MARR\n2 DATE MAY 1823\n", u"Barbarę, drugi Celinę, trzeci Annę"},
+    {"an undated one stays after the one before it", u"1 MARR\n2 DATE 1830\n", u"",
+     u"1 MARR\n2 DATE 1823\n", u"Celinę, drugi Annę, trzeci Barbarę"},
+    {"an undated first one stays first", u"", u"1 MARR\n2 DATE 1830\n",
+     u"1 MARR\n2 DATE 1823\n", u"Annę, drugi Celinę, trzeci Barbarę"},
+    {"none dated", u"", u"", u"", u"Annę, drugi Barbarę, trzeci Celinę"},
+    {"a civil wedding dates its marriage", u"1 MARR\n2 DATE 1830\n",
+     u"1 MARR\n2 CIVIL\n3 DATE 1825\n", u"", u"Barbarę, drugi Celinę, trzeci Annę"},
+    {"about and before", u"1 MARR\n2 DATE ABT 1830\n", u"1 MARR\n2 DATE BEF 1825\n",
+     u"1 MARR\n2 DATE AFT 1835\n", u"Barbarę, drugi Annę, trzeci Celinę"},
+    // Written last first, each with its own ordinal.
+    {"reversed", u"1 MARR\n2 DATE 1830\n", u"1 MARR\n2 DATE 1823\n",
+     u"1 MARR\n2 DATE 1840\n", u"trzeci Celinę, drugi Annę, Barbarę", true},
+};
+INSTANTIATE_TEST_SUITE_P(Weddings, MarriageOrder, testing::ValuesIn(Orders));
 
 // --- RTF and HTML -------------------------------------------------------------------
 
@@ -309,8 +379,8 @@ TEST(MarriageRtf, TheSpouseHasAnIndexEntryAndTheWeddingASourceMark)
     BookFixture f;
     f.settings.TypRap = u"rtf"_s;
     f.load(Wedding);
-    person(f.g, u"A"_s).BirthDate.clear();
-    family(f.g, u"F0"_s).ChildIds.clear();
+    f.person(u"A"_s).BirthDate.clear();
+    f.family(u"F0"_s).ChildIds.clear();
     EXPECT_EQ(marriagesOf(f, u"J"_s),
               u"{\\f36\\fs22\\lbr3\\insrsid1779615 \\line }{\\v {\\xe {\\v {\\f0\\fs20 Nowak Anna}}}}"
               "{\\f0\\fs22 \\par }\\pard\\li557\\fi0 {\\ql \\f0\\fs22 Dnia 5 maja 1920 roku w "
@@ -325,8 +395,8 @@ TEST(MarriageRtf, AChildsMarriageIsIndentedFurther)
     f.settings.TypRap = u"rtf"_s;
     f.settings.WastawZrodla = false;
     f.load(Wedding);
-    person(f.g, u"A"_s).BirthDate.clear();
-    family(f.g, u"F0"_s).ChildIds.clear();
+    f.person(u"A"_s).BirthDate.clear();
+    f.family(u"F0"_s).ChildIds.clear();
     EXPECT_EQ(marriagesOf(f, u"J"_s, false),
               u"{\\f36\\fs22\\lbr3\\insrsid1779615 \\line }{\\v {\\xe {\\v {\\f0\\fs20 Nowak Anna}}}}"
               "{\\f0\\fs22 \\par}\\pard\\tqr \\tx989\\tql \\tx1061\\tqr \\tx1853\\tql \\tx1997"
@@ -340,10 +410,10 @@ TEST(MarriageHtml, TheSpouseIsAnAnchorAndNamesAreEscaped)
     BookFixture f;
     f.settings.TypRap = u"htm"_s;
     f.load(Wedding);
-    person(f.g, u"A"_s).BirthDate.clear();
-    person(f.g, u"A"_s).Occupation = u"szwaczka & krawcowa"_s;
-    family(f.g, u"F0"_s).ChildIds.clear();
-    family(f.g, u"F1"_s).MarriagePlace = u"Kraków <Podgórze>"_s;
+    f.person(u"A"_s).BirthDate.clear();
+    f.person(u"A"_s).Occupation = u"szwaczka & krawcowa"_s;
+    f.family(u"F0"_s).ChildIds.clear();
+    f.family(u"F1"_s).MarriagePlace = u"Kraków <Podgórze>"_s;
     EXPECT_EQ(marriagesOf(f, u"J"_s),
               u"<BR>Dnia 5 maja 1920 roku w miejscowości Kraków &lt;Podgórze&gt;, Jan poślubił"
               "<a name='A'><b> Annę Nowak</b></a> (szwaczka &amp; krawcowa). "_s);

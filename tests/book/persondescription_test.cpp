@@ -134,20 +134,20 @@ const LifeCase Deaths[] = {
      u"urodził się 5 maja 1900 roku. \r\nZmarł w wieku 50 lat w miejscowości Kraków, dnia 5 maja "
      u"1950 roku."},
     {"age in months", u"1 NAME Jan /Kowalski/\n1 SEX M\n1 BIRT\n2 DATE 5 MAY 1900\n1 DEAT\n2 DATE 5 AUG 1900",
-     true, u"urodził się 5 maja 1900 roku. \r\nZmarł w wieku 3 miesięcy, dnia 5 sierpnia 1900 roku."},
+     true, u"urodził się 5 maja 1900 roku. \r\nZmarł w wieku 3 miesięcy dnia 5 sierpnia 1900 roku."},
     {"place without a date", u"1 NAME Jan /Kowalski/\n1 SEX M\n1 DEAT\n2 PLAC Kraków", true,
      u"\r\nZmarł w miejscowości Kraków."},
     {"date without a birth", u"1 NAME Anna /Nowak/\n1 SEX F\n1 DEAT\n2 DATE 5 MAY 1950", true,
      u"\r\nZmarła dnia 5 maja 1950 roku."},
     {"unknown sex", u"1 NAME Ola /Nowak/\n1 BIRT\n2 DATE 1900\n1 DEAT\n2 DATE 1950", true,
-     u"urodziło się w 1900 roku. \r\nZmarło w wieku 50 lat, w 1950 roku."},
+     u"urodziło się w 1900 roku. \r\nZmarło w wieku 50 lat w 1950 roku."},
     {"born before: no age",
      u"1 NAME Jan /Kowalski/\n1 SEX M\n1 BIRT\n2 DATE BEF 1900\n1 DEAT\n2 DATE 5 MAY 1950\n2 PLAC Kraków",
      true, u"urodził się przed 1900 rokiem. \r\nZmarł w miejscowości Kraków, dnia 5 maja 1950 roku."},
     {"died after: no age", u"1 NAME Jan /Kowalski/\n1 SEX M\n1 BIRT\n2 DATE 1900\n1 DEAT\n2 DATE AFT 1950",
      true, u"urodził się w 1900 roku. \r\nZmarł po 1950 roku."},
     {"about keeps the age", u"1 NAME Jan /Kowalski/\n1 SEX M\n1 BIRT\n2 DATE ABT 1900\n1 DEAT\n2 DATE 1950",
-     true, u"urodził się około 1900 roku. \r\nZmarł w wieku 50 lat, w 1950 roku."},
+     true, u"urodził się około 1900 roku. \r\nZmarł w wieku 50 lat w 1950 roku."},
     {"the same day: no age",
      u"1 NAME Jan /Kowalski/\n1 SEX M\n1 BIRT\n2 DATE 5 MAY 1900\n1 DEAT\n2 DATE 5 MAY 1900", true,
      u"urodził się 5 maja 1900 roku. \r\nZmarł dnia 5 maja 1900 roku."},
@@ -238,7 +238,7 @@ TEST(PersonDescriptionRtf, EachEventWithASourceGetsItsNumber)
     BookFixture f;
     EXPECT_EQ(lifeOf(f, lines, true, BookFormatKind::Rtf),
               u"urodzi\\u322\\'3f si\\u281\\'3f{\\super 1} w 1900 roku. \r\n\\line Chrzest{\\super 1}: "
-              "Krak\\u243\\'3fw. \r\nZmar\\u322\\'3f{\\super 2} w wieku 50 lat, w 1950 roku.\\line "
+              "Krak\\u243\\'3fw. \r\nZmar\\u322\\'3f{\\super 2} w wieku 50 lat w 1950 roku.\\line "
               "Poch\\u243\\'3fwek{\\super 2}: Krak\\u243\\'3fw.}}"_s);
     EXPECT_EQ(f.notes.entries(),
               (QStringList{u"1"_s, u"Księga chrztów"_s, u"Księga zmarłych"_s}));
@@ -248,7 +248,7 @@ TEST(PersonDescriptionRtf, EachEventWithASourceGetsItsNumber)
     without.settings.WastawZrodla = false;
     EXPECT_EQ(lifeOf(without, lines, true, BookFormatKind::Rtf),
               u"urodzi\\u322\\'3f si\\u281\\'3f w 1900 roku. \r\n\\line Chrzest: Krak\\u243\\'3fw. \r\n"
-              "Zmar\\u322\\'3f w wieku 50 lat, w 1950 roku.\\line Poch\\u243\\'3fwek: Krak\\u243\\'3fw.}}"_s);
+              "Zmar\\u322\\'3f w wieku 50 lat w 1950 roku.\\line Poch\\u243\\'3fwek: Krak\\u243\\'3fw.}}"_s);
     EXPECT_FALSE(without.notes.cited());
 }
 

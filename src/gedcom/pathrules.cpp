@@ -77,6 +77,7 @@ PathTree::PathTree()
     onValue({"INDI->NAME->MIDDLE"}, RULE(if (P.OtherNames.isEmpty()) P.OtherNames = r.shared(v)));
     onValue({"INDI->NAME->SURN"}, RULE(if (P.Surname.isEmpty()) P.Surname = r.shared(v)));
     onValue({"INDI->NAME->LAST2"}, RULE(if (P.SecondSurname.isEmpty()) P.SecondSurname = r.shared(v)));
+    onValue({"INDI->NAME->NPFX"}, RULE(if (P.NamePrefix.isEmpty()) P.NamePrefix = r.shared(v)));
     onValue({"INDI->NAME->TYPE"}, RULE(r.maidenRule(v)));
     onValue({"INDI->OBJE"}, RULE(if (P.Portrait.isEmpty()) P.Portrait = withoutAt(v)));
     onValue({"INDI->PICTURES"}, RULE(P.PictureIds = text(v)));

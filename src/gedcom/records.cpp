@@ -17,6 +17,7 @@ void forEachPersonField(const PersonRecord &p,
     POTOMNIK_TEXT(Surname);
     POTOMNIK_TEXT(SecondSurname);
     POTOMNIK_TEXT(CoatOfArms);
+    POTOMNIK_TEXT(NamePrefix);
     POTOMNIK_TEXT(Sex);
     POTOMNIK_TEXT(Show);
     POTOMNIK_TEXT(Occupation);

@@ -22,6 +22,8 @@ struct PersonRecord {
     QString Surname;
     QString SecondSurname;
     QString CoatOfArms;
+    // The name prefix (NPFX: Dr., Lt., ks.): a title, never declined.
+    QString NamePrefix;
     QString Sex;
     QString Show;
     QString Occupation;

@@ -34,8 +34,9 @@ const char *const odmienUsage =
     "                          (domyślnie katalog programu)\n"
     "  --zrodlo                pod wynikiem skąd pochodzi forma każdego imienia\n"
     "                          i nazwiska: słownik użytkownika, wbudowana tabela\n"
-    "                          imion, wbudowana reguła nazwisk, lista wyjątków\n"
-    "                          albo reguła odmiany\n"
+    "                          imion, wbudowana reguła nazwisk, lista wyjątków,\n"
+    "                          reguła odmiany, reguła obcych imion i nazwisk\n"
+    "                          albo tytuł lub partykuła (bez odmiany)\n"
     "  -h, --help              ta pomoc\n";
 
 QString quoted(const QString &s)
@@ -74,6 +75,12 @@ QString sourceText(const NamePhrasePart &part, bool sexKnown)
         break;
     case NameSource::NameRule:
         text = u"reguła odmiany (końcówka %1)"_s.arg(quoted(d.Ending));
+        break;
+    case NameSource::ForeignName:
+        text = u"obce imię lub nazwisko: "_s + foreignRuleText(d.Foreign);
+        break;
+    case NameSource::TitleOrParticle:
+        text = u"tytuł lub partykuła: bez odmiany"_s;
         break;
     }
     if (d.Capitals)

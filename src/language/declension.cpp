@@ -62,6 +62,19 @@ QHash<QString, qsizetype> firstByNominative(const std::vector<DeclensionEntry> &
     return index;
 }
 
+// The first entry of each sex and nominative, keyed sex + nominative.
+QHash<QString, qsizetype> firstBySexAndNominative(const std::vector<DeclensionEntry> &entries)
+{
+    QHash<QString, qsizetype> index;
+    for (qsizetype i = 0; i < qsizetype(entries.size()); ++i) {
+        const DeclensionEntry &e = entries[size_t(i)];
+        const QString key = e.Plec + e.Mianownik;
+        if (!index.contains(key))
+            index.insert(key, i);
+    }
+    return index;
+}
+
 // The row sex that applies to a person of the genealogy's sex code.
 QString rowSexFor(const QString &personSex)
 {
@@ -107,6 +120,51 @@ DeclinedName fromRule(const QString &word, const NameRuleAnswer &a, const QStrin
     return declined(formFor(przypadek, word, a.Dopelniacz, a.Biernik),
                     a.isException() ? NameSource::NameException : NameSource::NameRule, -1,
                     a.Ending);
+}
+
+DeclinedName fromForeign(const QString &head, const QString &word, const ForeignAnswer &a,
+                         const QString &przypadek)
+{
+    DeclinedName d = declined(head + formFor(przypadek, word, a.Dopelniacz, a.Biernik),
+                              NameSource::ForeignName);
+    d.Foreign = a.Rule;
+    return d;
+}
+
+NameSex nameSexOf(const QString &rowSex)
+{
+    return rowSex == u"M"_s ? NameSex::Man : NameSex::Woman;
+}
+
+// Parts declined one by one and joined again with hyphens; the whole takes
+// the source of its last part.
+DeclinedName joinedParts(std::vector<DeclinedName> parts)
+{
+    DeclinedName whole;
+    QStringList forms;
+    for (const DeclinedName &d : parts)
+        forms.append(d.Form);
+    const DeclinedName &last = parts.back();
+    whole.Source = last.Source;
+    whole.Row = last.Row;
+    whole.Ending = last.Ending;
+    whole.Foreign = last.Foreign;
+    whole.Capitals = last.Capitals;
+    whole.Form = forms.join(u'-');
+    whole.Parts = std::move(parts);
+    return whole;
+}
+
+// The parts of a name written with hyphens, when there are two or more and
+// none is empty.
+QStringList hyphenParts(const QString &name)
+{
+    if (!name.contains(u'-'))
+        return {};
+    QStringList parts = name.split(u'-');
+    if (parts.size() < 2 || parts.contains(QString()))
+        return {};
+    return parts;
 }
 
 // Two letters or more, none of them small: KOWALSKI, JAN; but not a Roman
@@ -238,12 +296,20 @@ void NameDictionaries::InitBuiltInFirstNames()
 {
     m_builtInFirstNames = toEntries(builtInFirstNameRows());
     m_builtInFirstNameIndex = firstByNominative(m_builtInFirstNames);
+    m_builtInFirstNameBySex = firstBySexAndNominative(m_builtInFirstNames);
 }
 
 void NameDictionaries::loadAllWithNameRules()
 {
     loadAll();
     InitNameRules();
+    InitForeignNames();
+}
+
+void NameDictionaries::InitForeignNames()
+{
+    m_foreignNames.load();
+    m_foreignOn = true;
 }
 
 void NameDictionaries::InitNameRules()
@@ -300,6 +366,7 @@ QString NameDictionaries::surnamesPath() const
 void NameDictionaries::indexUserFirstNames()
 {
     m_userFirstNameIndex = firstByNominative(m_userFirstNames);
+    m_userFirstNameBySex = firstBySexAndNominative(m_userFirstNames);
 }
 
 void NameDictionaries::indexUserSurnames()
@@ -332,8 +399,12 @@ std::optional<DeclinedName> NameDictionaries::surnameWord(const QString &word,
     }
     if (rowSex.isEmpty())
         return std::nullopt;
-    const NameSex sex = rowSex == u"M"_s ? NameSex::Man : NameSex::Woman;
+    const NameSex sex = nameSexOf(rowSex);
 
+    if (m_foreignOn) {
+        if (auto d = foreignSurname(word, sex, przypadek))
+            return d;
+    }
     if (m_nameRulesOn) {
         if (auto a = m_nameRules.surnameBeforeBuiltIn(word, sex))
             return fromRule(word, *a, przypadek);
@@ -361,22 +432,11 @@ DeclinedName NameDictionaries::declineSurname(const QString &nazwa, const QStrin
 
     // A double-barrelled surname: each part by itself (Nowak-Kowalski →
     // Nowaka-Kowalskiego; Kowalska-Nowak → Kowalskiej-Nowak).
-    const QStringList parts = nazwa.contains(u'-') ? nazwa.split(u'-') : QStringList();
-    if (parts.size() > 1 && !parts.contains(QString())) {
-        DeclinedName whole;
-        QStringList forms;
-        for (const QString &part : parts) {
-            DeclinedName d = declineSurname(part, plec, przypadek);
-            forms.append(d.Form);
-            whole.Parts.push_back(std::move(d));
-        }
-        const DeclinedName &last = whole.Parts.back();
-        whole.Source = last.Source;
-        whole.Row = last.Row;
-        whole.Ending = last.Ending;
-        whole.Capitals = last.Capitals;
-        whole.Form = forms.join(u'-');
-        return whole;
+    if (const QStringList parts = hyphenParts(nazwa); !parts.isEmpty()) {
+        std::vector<DeclinedName> declinedParts;
+        for (const QString &part : parts)
+            declinedParts.push_back(declineSurname(part, plec, przypadek));
+        return joinedParts(std::move(declinedParts));
     }
 
     if (auto d = surnameWord(nazwa, rowSex, przypadek))
@@ -395,34 +455,100 @@ QString NameDictionaries::OdmienNazw(QString &Nazwa, const QString &Plec,
     return Nazwa;
 }
 
-std::optional<DeclinedName> NameDictionaries::firstNameWord(const QString &word,
-                                                            const QString &rowSex,
-                                                            const QString &przypadek) const
+const DeclensionEntry *NameDictionaries::firstNameRowFor(const QString &token,
+                                                        const QString &rowSex) const
 {
-    if (const DeclensionEntry *row = FindFirstName(word)) {
-        DeclinedName d = declined(formFor(przypadek, word, row->Dopelniacz, row->Biernik));
-        const auto user = m_userFirstNames.data();
-        if (row >= user && row < user + m_userFirstNames.size()) {
-            d.Source = NameSource::UserDictionary;
-            d.Row = row - user;
-        } else {
-            d.Source = NameSource::BuiltInFirstNames;
-            d.Row = row - m_builtInFirstNames.data() + 1;
-        }
-        return d;
+    const DeclensionEntry *row = FindFirstName(token);
+    if (!row || rowSex.isEmpty() || row->Plec == rowSex || !m_nameRulesOn)
+        return row;
+    const auto user = m_userFirstNames.data();
+    const bool inUserList = row >= user && row < user + m_userFirstNames.size();
+    const QHash<QString, qsizetype> &bySex =
+        inUserList ? m_userFirstNameBySex : m_builtInFirstNameBySex;
+    const std::vector<DeclensionEntry> &list = inUserList ? m_userFirstNames : m_builtInFirstNames;
+    if (const auto it = bySex.constFind(rowSex + token); it != bySex.cend())
+        return &list[size_t(*it)];
+    return row;
+}
+
+std::optional<DeclinedName> NameDictionaries::firstNameByRule(const QString &word,
+                                                              const QString &rowSex,
+                                                              const QString &przypadek) const
+{
+    if (rowSex.isEmpty())
+        return std::nullopt;
+    const NameSex sex = nameSexOf(rowSex);
+    if (m_foreignOn) {
+        if (auto a = m_foreignNames.firstName(word, sex))
+            return fromForeign(QString(), word, *a, przypadek);
     }
-    if (m_nameRulesOn && !rowSex.isEmpty()) {
-        const NameSex sex = rowSex == u"M"_s ? NameSex::Man : NameSex::Woman;
+    if (m_nameRulesOn) {
         if (auto a = m_nameRules.firstName(word, sex))
             return fromRule(word, *a, przypadek);
     }
     return std::nullopt;
 }
 
+std::optional<DeclinedName> NameDictionaries::firstNameWord(const QString &word,
+                                                            const QString &rowSex,
+                                                            const QString &przypadek) const
+{
+    if (const DeclensionEntry *row = firstNameRowFor(word, rowSex)) {
+        DeclinedName d = declined(formFor(przypadek, word, row->Dopelniacz, row->Biernik));
+        const auto user = m_userFirstNames.data();
+        if (row >= user && row < user + m_userFirstNames.size()) {
+            d.Source = NameSource::UserDictionary;
+            d.Row = row - user;
+            return d;
+        }
+        d.Source = NameSource::BuiltInFirstNames;
+        d.Row = row - m_builtInFirstNames.data() + 1;
+        // A built-in row that leaves a man's name undeclined (Luke, Clarence,
+        // Roberto) gives way to a rule that declines it.
+        const bool manLeftUndeclined = rowSex == u"M"_s && row->Plec == u"M"_s
+                                    && row->Dopelniacz == word && row->Biernik == word;
+        if (manLeftUndeclined && m_foreignOn) {
+            const std::optional<DeclinedName> genitive = firstNameByRule(word, rowSex, u"D"_s);
+            if (genitive && genitive->Form != word)
+                return firstNameByRule(word, rowSex, przypadek);
+        }
+        return d;
+    }
+    return firstNameByRule(word, rowSex, przypadek);
+}
+
+std::optional<DeclinedName> NameDictionaries::foreignSurname(const QString &word, NameSex sex,
+                                                             const QString &przypadek) const
+{
+    // The last word, after any particles (van Beethoven, de la Cruz) or an
+    // elided one (d'Artagnan).
+    qsizetype start = word.lastIndexOf(u' ') + 1;
+    if (start < word.size() && word[start].isLower()) {
+        const qsizetype apostrophe = word.indexOf(u'\'', start);
+        if (apostrophe > start && apostrophe + 1 < word.size())
+            start = apostrophe + 1;
+    }
+    const QString last = word.mid(start);
+    auto a = m_foreignNames.surname(last, sex, start > 0);
+    if (!a)
+        return std::nullopt;
+    return fromForeign(word.left(start), last, *a, przypadek);
+}
+
 DeclinedName NameDictionaries::declineFirstName(const QString &imie, const QString &plec,
                                                 const QString &przypadek) const
 {
     const QString rowSex = rowSexFor(plec);
+    // A double given name that no list holds: each part by itself (Jean-Paul
+    // → Jeana-Paula, Anna-Maria → Anny-Marii).
+    if (m_nameRulesOn && !rowSex.isEmpty() && !FindFirstName(imie)) {
+        if (const QStringList parts = hyphenParts(imie); !parts.isEmpty()) {
+            std::vector<DeclinedName> declinedParts;
+            for (const QString &part : parts)
+                declinedParts.push_back(declineFirstName(part, plec, przypadek));
+            return joinedParts(std::move(declinedParts));
+        }
+    }
     if (auto d = firstNameWord(imie, rowSex, przypadek))
         return *d;
     if (m_nameRulesOn && writtenInCapitals(imie)) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/programfolder.h"
+#include "language/foreignnames.h"
 #include "language/namerules.h"
 
 #include <QHash>
@@ -92,6 +93,12 @@ enum class NameSource {
     NameException,
     // A rule of the second layer.
     NameRule,
+    // A rule of the foreign names (foreignnames.h); DeclinedName::Foreign
+    // tells which.
+    ForeignName,
+    // A title or a particle among the given names (Dr., ks., van, de): never
+    // declined.
+    TitleOrParticle,
 };
 
 // One name in a case, with where its form came from.
@@ -103,11 +110,14 @@ struct DeclinedName {
     qsizetype Row = -1;
     // The ending that was replaced (surname rows and rules).
     QString Ending;
+    // The rule of the foreign names, when Source is ForeignName.
+    ForeignRule Foreign = ForeignRule::Exception;
     // The name is written in capitals and was declined as written in small
     // letters (KOWALSKI as Kowalski); Form is in capitals again.
     bool Capitals = false;
-    // The parts of a double-barrelled surname, each declined by itself; the
-    // fields above then describe the last part.
+    // The parts of a double-barrelled surname or a double given name
+    // (Jean-Paul), each declined by itself; the fields above then describe the
+    // last part.
     std::vector<DeclinedName> Parts;
 };
 
@@ -122,10 +132,11 @@ public:
     explicit NameDictionaries(ProgramFolder folder);
 
     // The start-up order: built-in first names, user first names, surname
-    // rules, user surnames. The second layer of rules is a step of its own,
-    // InitNameRules.
+    // rules, user surnames. The second and third layers of rules are steps of
+    // their own, InitNameRules and InitForeignNames.
     void loadAll();
-    // loadAll followed by InitNameRules: what the program and its tools load.
+    // loadAll followed by InitNameRules and InitForeignNames: what the program
+    // and its tools load.
     void loadAllWithNameRules();
 
     void InitBuiltInFirstNames();
@@ -135,6 +146,12 @@ public:
     // it every name is declined by the tables alone.
     void InitNameRules();
     bool hasNameRules() const { return m_nameRulesOn; }
+    // Switches on the third layer (foreignnames.h): foreign given names and
+    // surnames, asked before the Polish rules of the second layer and before
+    // the built-in surname endings, after the user's dictionaries and the
+    // first-name table.
+    void InitForeignNames();
+    bool hasForeignNames() const { return m_foreignOn; }
     // Each empties its user list and reads it again from its file in the
     // program folder.
     void LoadUserFirstNames();
@@ -187,6 +204,13 @@ public:
     // person's sex), else, with the second layer, the exceptions and rules for
     // the person's sex ("M" man, "F" woman; no rule for any other), else the
     // name as written. Przypadek as for OdmienNazw.
+    //
+    // With the layers switched on, the person's sex decides among the rows
+    // of a nominative that a list holds for both sexes (Louis: Louisa for a
+    // man, Louisy for a woman), a built-in row that leaves a man's name in the
+    // nominative (Luke, Clarence, Roberto) gives way to the rules when they
+    // decline it, the foreign names come before the Polish rules, and a double
+    // given name is declined part by part (Jean-Paul → Jeana-Paula).
     DeclinedName declineFirstName(const QString &imie, const QString &plec,
                                   const QString &przypadek) const;
 
@@ -199,6 +223,17 @@ private:
                                             const QString &przypadek) const;
     std::optional<DeclinedName> firstNameWord(const QString &word, const QString &rowSex,
                                               const QString &przypadek) const;
+    // The rules of the third and second layers for a given name.
+    std::optional<DeclinedName> firstNameByRule(const QString &word, const QString &rowSex,
+                                                const QString &przypadek) const;
+    // The foreign names for the last word of a surname (van Beethoven,
+    // d'Artagnan), the words before it kept.
+    std::optional<DeclinedName> foreignSurname(const QString &word, NameSex sex,
+                                               const QString &przypadek) const;
+    // The row of a given name for a person of the row sex ("M", "K"): the first
+    // row of the nominative in the first list that has it, or that list's
+    // first row of the same nominative and the person's sex.
+    const DeclensionEntry *firstNameRowFor(const QString &token, const QString &rowSex) const;
 
     ProgramFolder m_folder;
     std::vector<DeclensionEntry> m_builtInFirstNames;
@@ -208,12 +243,17 @@ private:
 
     QHash<QString, qsizetype> m_userFirstNameIndex;
     QHash<QString, qsizetype> m_builtInFirstNameIndex;
+    // The first row of each sex and nominative, keyed "M" or "K" + nominative.
+    QHash<QString, qsizetype> m_userFirstNameBySex;
+    QHash<QString, qsizetype> m_builtInFirstNameBySex;
     EndingIndex m_userSurnameEndings;
     EndingIndex m_manRuleEndings;
     EndingIndex m_womanRuleEndings;
 
     NameRules m_nameRules;
     bool m_nameRulesOn = false;
+    ForeignNames m_foreignNames;
+    bool m_foreignOn = false;
 };
 
 } // namespace potomnik

@@ -120,6 +120,19 @@ TEST_F(OdmienCommand, SourceOfEveryForm)
                          "  Mazur → Mazur: bez odmiany (nie dotyczy go żaden wiersz ani reguła)\n"_s);
 }
 
+TEST_F(OdmienCommand, SourceOfForeignNamesAndTitles)
+{
+    const CliRun r = runCli(withEmpty({u"--zrodlo"_s, u"--plec"_s, u"M"_s, u"--przypadek"_s,
+                                       u"D"_s, u"Dr. George Harry"_s, u"van Moore"_s}));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, u"Dr. George'a Harry'ego van Moore'a\n"
+                     "  Dr. → Dr.: tytuł lub partykuła: bez odmiany\n"
+                     "  George → George'a: obce imię lub nazwisko: nieme -e: apostrof i -a\n"
+                     "  Harry → Harry'ego: obce imię lub nazwisko: -y wymawiane [i]: apostrof i "
+                     "-ego\n"
+                     "  van Moore → van Moore'a: obce imię lub nazwisko: nieme -e: apostrof i -a\n"_s);
+}
+
 TEST_F(OdmienCommand, WrongUsageEndsWithCodeTwo)
 {
     const QStringList wrong[] = {

@@ -307,9 +307,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Stanley", "M", "Stanleya", "Stanleya"},
         NameCase{"Mieszko", "M", "Mieszka", "Mieszka"}, NameCase{"Otto", "M", "Ottona", "Ottona"},
         NameCase{"Diego", "M", "Diego", "Diego"}, NameCase{"Jose", "M", "Jose", "Jose"},
-        // The tables answer first, whatever the bearer's sex.
+        // The tables answer first; of a nominative that stands for both sexes
+        // the row of the bearer's (Louis: the man's row), else the row there
+        // is, whatever the bearer's sex (Maria as a man's second name).
         NameCase{"Walenty", "M", "Walentego", "Walentego"},
-        NameCase{"Louis", "M", "Louisy", "Louisę"}, NameCase{"Maria", "M", "Marii", "Marię"}));
+        NameCase{"Louis", "M", "Louisa", "Louisa"}, NameCase{"Louis", "F", "Louisy", "Louisę"},
+        NameCase{"Maria", "M", "Marii", "Marię"}));
 
 INSTANTIATE_TEST_SUITE_P(CapitalsAndUnknownSex, LayeredFirstNames,
                          testing::Values(NameCase{"JAN", "M", "JANA", "JANA"},

@@ -1,13 +1,14 @@
 // bench_book: the time and memory of writing the family book of a large
 // genealogy, beside the time of loading it.
 //
-//   bench_book FILE.ged [--formats rtf,htm,txt] [--osoba ID] [--zdjecia]
+//   bench_book FILE.ged [--formats rtf,htm,txt,www] [--osoba ID] [--zdjecia]
 //
 // Loads the file, takes as the ancestor the person with the most descendants
 // (or the given one), and writes the book once in each format into a
 // temporary folder (RTF without photographs unless --zdjecia). Prints, per
 // format, the seconds of the run and the peak resident memory during it,
-// beside the seconds of the load and the memory of the loaded genealogy.
+// beside the seconds of the load and the memory of the loaded genealogy; for
+// the web site also its pages and the largest of them.
 
 #include "app/programfolder.h"
 #include "app/settings.h"
@@ -19,8 +20,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -91,13 +94,14 @@ int main(int argc, char *argv[])
     setApplicationIdentity();
     QCommandLineParser parser;
     parser.addPositionalArgument(u"FILE.ged"_s, QString());
-    const QCommandLineOption formatsOption(u"formats"_s, QString(), u"LIST"_s, u"rtf,htm,txt"_s);
+    const QCommandLineOption formatsOption(u"formats"_s, QString(), u"LIST"_s, u"rtf,htm,txt,www"_s);
     const QCommandLineOption personOption(u"osoba"_s, QString(), u"ID"_s);
     const QCommandLineOption photosOption(u"zdjecia"_s);
     parser.addOptions({formatsOption, personOption, photosOption});
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
-        std::fputs("bench_book FILE.ged [--formats rtf,htm,txt] [--osoba ID] [--zdjecia]\n", stderr);
+        std::fputs("bench_book FILE.ged [--formats rtf,htm,txt,www] [--osoba ID] [--zdjecia]\n",
+                   stderr);
         return 2;
     }
     const QString path = parser.positionalArguments().first();
@@ -173,6 +177,21 @@ int main(int argc, char *argv[])
                     result.entries, result.generations, static_cast<long long>(peak / 1024),
                     double(peak) / double(loadedRss), static_cast<long long>(before / 1024),
                     result.outcome == BookResult::Outcome::Written ? "" : " FAILED");
+        if (QFileInfo(result.OstatLok).isDir()) {
+            qint64 largest = 0;
+            QString largestName;
+            int pages = 0;
+            for (const QFileInfo &page :
+                 QDir(result.OstatLok).entryInfoList({u"*.html"_s}, QDir::Files)) {
+                ++pages;
+                if (page.size() > largest) {
+                    largest = page.size();
+                    largestName = page.fileName();
+                }
+            }
+            std::printf("%s: %d pages, the largest %s of %lld kB\n", qPrintable(format), pages,
+                        qPrintable(largestName), static_cast<long long>(largest / 1024));
+        }
     }
     return 0;
 }

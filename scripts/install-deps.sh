@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing; with
 # --tests also those the tests need (LibreOffice reads the RTF books, poppler
 # reads the pages it prints, in the faces the books ask for or faces of the
-# same measure).
+# same measure; Chromium opens the web site).
 # A second run finds everything in place and installs nothing.
 set -euo pipefail
 
@@ -17,7 +17,7 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libreoffice-writer-nogui poppler-utils
-             fonts-crosextra-caladea fonts-crosextra-carlito)
+             fonts-crosextra-caladea fonts-crosextra-carlito chromium)
 fi
 
 missing=()

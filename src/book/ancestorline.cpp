@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 namespace potomnik {
 
 AncestorLine::AncestorLine(const BookTables &tables, const AppSettings &settings,
-                           const BookWords &words)
-    : m_tables(tables), m_settings(settings), m_words(words)
+                           const BookWords &words, const BookFormat &format, const WalkPlan &plan)
+    : m_tables(tables), m_settings(settings), m_words(words), m_format(format), m_plan(plan)
 {
 }
 
@@ -34,7 +34,8 @@ QString AncestorLine::ancestorPhrase(const QString &parentId) const
 {
     const PersonRecord &parent = m_tables.person(parentId);
     const qint16 mode = parent.Surname == m_tables.NazwiskoP ? NameGivenOnly : NameFull;
-    return m_words.name(parentId, mode, u"D"_s);
+    return m_format.ancestorLink(m_format.text(m_words.name(parentId, mode, u"D"_s)),
+                                 m_plan.linkTo(parentId));
 }
 
 QString AncestorLine::ancestorNames(const QString &id) const
@@ -92,10 +93,10 @@ QString AncestorLine::Przodkowie(const QString &id) const
     const bool occupation = m_settings.Zawod && !X.Occupation.isEmpty();
     const QString descendant = X.Sex == u"F"_s ? u"potomkini "_s : u"potomek "_s;
     if (!line.isEmpty())
-        return u'(' + (occupation ? X.Occupation + u", "_s : QString()) + descendant + line
-            + u") "_s;
+        return m_format.text(u'(' + (occupation ? X.Occupation + u", "_s : QString()) + descendant)
+            + line + m_format.text(u") "_s);
     if (occupation)
-        return u'(' + X.Occupation + u") "_s;
+        return m_format.text(u'(' + X.Occupation + u") "_s);
     return {};
 }
 

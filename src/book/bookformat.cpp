@@ -18,6 +18,8 @@ std::unique_ptr<BookFormat> makeBookFormat(BookFormatKind kind, const AppSetting
         return makeHtmlFormat(settings);
     case BookFormatKind::Txt:
         return makeTxtFormat(settings, options);
+    case BookFormatKind::Web:
+        return makeWebFormat(settings, photos);
     case BookFormatKind::Rtf:
         break;
     }

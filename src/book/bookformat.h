@@ -1,7 +1,7 @@
-// The three formats of the family book. The narrative asks its format for every
+// The formats of the family book. The narrative asks its format for every
 // piece of markup and passes every text through the format's escape; it never
 // asks which format it writes. Each format also owns its files: one RTF or TXT
-// file, or the HTML frameset with its pages.
+// file, the HTML frameset with its pages, or the folder of a web site.
 #pragma once
 
 #include "app/settings.h"
@@ -19,18 +19,35 @@ namespace potomnik {
 class BookPhotos;
 class SourceNotes;
 
-// Where a link to a person leads: the generation page and the person's id.
-// Without an anchor the person is not told anywhere and gets no link.
+// Where a link to a person leads: the generation page (and its part, where a
+// format cuts a generation into pages) and the person's id. Without an anchor
+// the person is not told anywhere and gets no link.
 struct PersonLink {
     qint32 page = 1;
+    qint32 part = 0;
     QString id;
     bool anchored = false;
 };
 
-// One line of the HTML name list.
+// One line of the name list: the name surname first, where the person is
+// told, and for the web site's index the surname it is listed under, the
+// years of its life ("1832–1898", "ur. 1938") and its number in the book.
 struct NameListLine {
     QString name;
     PersonLink link;
+    QString surname;
+    QString years;
+    qint32 number = 0;
+};
+
+// One page of the book's generations: the generation, the part of it (from
+// 0), and the numbers of the first and the last entry on it (0 without
+// entries).
+struct BookPage {
+    qint32 generation = 1;
+    qint32 part = 0;
+    qint32 firstNumber = 0;
+    qint32 lastNumber = 0;
 };
 
 // What the beginning of a book shows.
@@ -42,6 +59,16 @@ struct BookFrame {
     QString introduction;     // in the format already; empty without statistics
     qint32 G = 1;             // the deepest generation
     std::vector<NameListLine> nameList; // sorted; read by the HTML pages only
+    std::vector<BookPage> pages;        // the generation pages, in order (web site)
+    qint32 persons = 0;                 // the book's persons (web site's index)
+};
+
+// How much one page of a generation may hold before the generation goes on
+// on a page of its own (0: no limit): entries, and persons told (each entry's
+// person, its spouses, and every child of its children lists).
+struct PageLimits {
+    qint32 entries = 0;
+    qint32 persons = 0;
 };
 
 // The notes of the person description.
@@ -74,6 +101,13 @@ public:
     // person; the name is escaped already.
     virtual QString pageLink(const QString &name, qint32 page) const = 0;
     virtual QString personLink(const QString &name, const PersonLink &link) const = 0;
+    // A name in the line of ancestors after an entry's name; the format may
+    // make it a link.
+    virtual QString ancestorLink(const QString &name, const PersonLink &link) const
+    {
+        Q_UNUSED(link);
+        return name;
+    }
 
     // --- Files ---------------------------------------------------------------
     // Creates the book's file(s) at path through output and puts the beginning
@@ -86,6 +120,10 @@ public:
     virtual void flush(QString &buffer) = 0;
     // The heading of generation C (1 < C < G) with what ends the one before.
     virtual void generationHeading(qint32 C, qint32 G, QString &buffer) = 0;
+    // The next part of the generation being written, where pageLimits() cut
+    // it (the page before it ends).
+    virtual void nextPart(QString &buffer) { Q_UNUSED(buffer); }
+    virtual PageLimits pageLimits() const { return {}; }
     // The end of the book; writes and closes every file.
     virtual void end(QString &buffer) = 0;
     // Closes what is open after a failure, writing nothing more.
@@ -113,6 +151,8 @@ public:
     virtual QString privateEntry(qint32 number) const = 0;
     // What closes a person description.
     virtual QString descriptionEnd() const = 0;
+    // What closes a full entry, after its marriages.
+    virtual QString entryEnd() const { return {}; }
 
     // --- Introduction ------------------------------------------------------------
     virtual QString introOpen() const = 0;
@@ -150,14 +190,16 @@ public:
 // "drugie", "dwudzieste trzecie".
 QString generationOrdinal(qint32 C);
 
-// The format of TypRap. RTF takes the sources and photographs of the run.
+// The format of TypRap. RTF takes the sources and photographs of the run, the
+// web site its photographs.
 std::unique_ptr<BookFormat> makeRtfFormat(const AppSettings &settings, SourceNotes &notes,
                                           BookPhotos &photos);
 std::unique_ptr<BookFormat> makeHtmlFormat(const AppSettings &settings);
 std::unique_ptr<BookFormat> makeTxtFormat(const AppSettings &settings,
                                           const UserOptions &options = {});
-// The format of the kind; only RTF uses the sources and photographs, only TXT
-// the user's options.
+std::unique_ptr<BookFormat> makeWebFormat(const AppSettings &settings, BookPhotos &photos);
+// The format of the kind; only RTF uses the sources, RTF and the web site the
+// photographs, only TXT the user's options.
 std::unique_ptr<BookFormat> makeBookFormat(BookFormatKind kind, const AppSettings &settings,
                                            SourceNotes &notes, BookPhotos &photos,
                                            const UserOptions &options = {});

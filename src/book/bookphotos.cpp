@@ -29,8 +29,14 @@ QString framePosition(const AppSettings &settings)
     return settings.FotoPoLewej ? u"\\posxl"_s : u"\\posxr"_s;
 }
 
-// The picture as a JPEG file, transparent areas on white.
-QByteArray encodedAsJpeg(const QImage &image)
+qint32 twips(int pixels, qint16 density)
+{
+    return qint32((qint64(pixels) * 1440 + density / 2) / density);
+}
+
+} // namespace
+
+QByteArray jpegBytes(const QImage &image, int quality)
 {
     QImage flat = image;
     if (image.hasAlphaChannel()) {
@@ -43,18 +49,11 @@ QByteArray encodedAsJpeg(const QImage &image)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(JpegQuality);
+    writer.setQuality(quality);
     if (!writer.write(flat))
         return {};
     return bytes;
 }
-
-qint32 twips(int pixels, qint16 density)
-{
-    return qint32((qint64(pixels) * 1440 + density / 2) / density);
-}
-
-} // namespace
 
 std::optional<qint16> photoDensity(QSize pixels, qint32 Wmm, qint32 Hmm)
 {
@@ -164,7 +163,7 @@ std::optional<BookPicture> preparePicture(const QString &path, qint32 FotoSzer, 
             return fail(u"nie można odczytać pliku"_s);
         bytes = file.readAll();
     } else {
-        bytes = encodedAsJpeg(image);
+        bytes = jpegBytes(image, JpegQuality);
         if (bytes.isEmpty())
             return fail(u"nie udało się zapisać obrazu jako JPEG"_s);
     }
@@ -242,6 +241,17 @@ BookPhotos::BookPhotos(const AppSettings &settings, UserInterface &ui,
 
 QString BookPhotos::WstawFoto(qint32 numO)
 {
+    bool missing = false;
+    const QString file = portraitFile(numO, &missing);
+    if (!file.isEmpty())
+        return picture(numO, file);
+    return missing && m_settings.Fotopuste ? rtfEmptyFrame(m_settings) : QString();
+}
+
+QString BookPhotos::portraitFile(qint32 numO, bool *missing)
+{
+    if (missing)
+        *missing = false;
     if (!m_settings.DodajFotki || numO < 0 || size_t(numO) >= m_persons.size())
         return {};
     for (;;) {
@@ -256,7 +266,7 @@ QString BookPhotos::WstawFoto(qint32 numO)
                 m_persons[size_t(numO)].Portrait = file;
         }
         if (!file.isEmpty())
-            return picture(numO, file);
+            return file;
 
         if (m_ui.askYesNo(u"błąd programu"_s,
                           u"Zdjęcia nie znaleziono.\r\nCzy chcesz odszukać je ręcznie?"_s)) {
@@ -268,7 +278,27 @@ QString BookPhotos::WstawFoto(qint32 numO)
         }
         m_missingPaths.insert(S);
         m_missing = int(m_missingPaths.size());
-        return m_settings.Fotopuste ? rtfEmptyFrame(m_settings) : QString();
+        if (missing)
+            *missing = true;
+        return {};
+    }
+}
+
+void BookPhotos::placed(const QString &file)
+{
+    if (m_settings.PokazujFotki)
+        m_ui.showPhoto(file);
+    ++m_embedded;
+}
+
+void BookPhotos::leftOut(qint32 numO, const QString &file, const QString &problem)
+{
+    const QString warning = u"Pominięto zdjęcie „%1” osoby %2: %3."_s.arg(
+        QDir::toNativeSeparators(file), m_persons[size_t(numO)].Id, problem);
+    if (!m_warned.contains(warning)) {
+        m_warned.insert(warning);
+        if (m_warn)
+            m_warn(warning);
     }
 }
 
@@ -279,20 +309,12 @@ QString BookPhotos::picture(qint32 numO, const QString &file)
         QString problem;
         if (const std::optional<BookPicture> picture =
                 preparePicture(file, m_settings.FotoSzer, m_settings.FotoWys, &problem)) {
-            if (m_settings.PokazujFotki)
-                m_ui.showPhoto(file);
-            ++m_embedded;
+            placed(file);
             return rtfPicture(*picture, m_settings);
         }
         unreadable = m_unreadable.insert(file, problem);
     }
-    const QString warning = u"Pominięto zdjęcie „%1” osoby %2: %3."_s.arg(
-        QDir::toNativeSeparators(file), m_persons[size_t(numO)].Id, *unreadable);
-    if (!m_warned.contains(warning)) {
-        m_warned.insert(warning);
-        if (m_warn)
-            m_warn(warning);
-    }
+    leftOut(numO, file, *unreadable);
     return {};
 }
 

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -43,6 +44,10 @@ struct BookPicture {
     qint32 widthTwips = 0;  // printed size, 1440 to the inch
     qint32 heightTwips = 0;
 };
+
+// The picture as a JPEG file of the given quality, transparent areas on
+// white; empty when it cannot be encoded.
+QByteArray jpegBytes(const QImage &image, int quality);
 
 // Reads the picture file and prepares it: a JPEG keeps its bytes (with the new
 // header) unless an Exif orientation turns it, when it is turned and encoded
@@ -88,6 +93,19 @@ public:
     // file is looked for in the search folder first; then the person is asked
     // whether to look for it by hand (ZnajdzFoto on BookPersons).
     QString WstawFoto(qint32 numO);
+
+    // The file of the photograph of BookPersons[numO], found as WstawFoto
+    // finds it (with its question). Empty when the person has none, or when
+    // the file stayed missing (then missing is set and the file is counted).
+    QString portraitFile(qint32 numO, bool *missing = nullptr);
+    // A photograph that goes into the book: shown in the window when
+    // PokazujFotki is set, and counted.
+    void placed(const QString &file);
+    // A photograph that had to be left out, named once among the warnings.
+    void leftOut(qint32 numO, const QString &file, const QString &problem);
+
+    // The book's persons, whose photographs these are.
+    const std::vector<PersonRecord> &persons() const { return m_persons; }
 
     int embedded() const { return m_embedded; }
     int missing() const { return m_missing; }

@@ -3,6 +3,7 @@
 #include "book/bookformat.h"
 #include "book/bookphotos.h"
 #include "book/booktables.h"
+#include "book/lifeyears.h"
 #include "book/narrative.h"
 #include "book/outputpath.h"
 #include "book/sourcenotes.h"
@@ -120,8 +121,10 @@ BookResult BookGenerator::run(const BookRequest &request)
         }
     }
     if (!picked && QFileInfo::exists(settings.OstatLok)) {
-        if (!m_ui.askYesNo(u"Plik istnieje"_s,
-                           u"Pod podanym adresem istnieje już plik, czy chcesz go nadpisać?"_s)) {
+        const QString question = QFileInfo(settings.OstatLok).isDir()
+            ? u"Pod podanym adresem istnieje już katalog witryny, czy chcesz go zastąpić?"_s
+            : u"Pod podanym adresem istnieje już plik, czy chcesz go nadpisać?"_s;
+        if (!m_ui.askYesNo(u"Plik istnieje"_s, question)) {
             m_ui.PokazPostep(100, u"Anulowano generowanie księgi!"_s, false);
             result.outcome = BookResult::Outcome::Cancelled;
             return result;
@@ -178,7 +181,7 @@ BookResult BookGenerator::run(const BookRequest &request)
         BookNarrative narrative(tables, lookups, m_genealogy.Persons, m_dictionaries, settings,
                                 *format, request.today, warnings);
         if (format->linksPersons())
-            narrative.planPlaces();
+            narrative.planPlaces(format->pageLimits());
 
         const qint32 Q = tables.Q();
         const qint32 G = tables.G();
@@ -209,6 +212,7 @@ BookResult BookGenerator::run(const BookRequest &request)
             // The name list: every numbered person told somewhere in the book.
             QStringList names;
             std::vector<PersonLink> links;
+            std::vector<const PersonRecord *> listedPersons;
             for (size_t i = 0; i < tables.BookPersons.size(); ++i) {
                 const PersonRecord &p = tables.BookPersons[i];
                 if (p.BookNumber == 0)
@@ -219,9 +223,14 @@ BookResult BookGenerator::run(const BookRequest &request)
                     continue;
                 names.append(listed);
                 links.push_back(link);
+                listedPersons.push_back(&p);
             }
-            for (qsizetype i : polishOrder(names))
-                frame.nameList.push_back({names[i], links[size_t(i)]});
+            for (qsizetype i : polishOrder(names)) {
+                const PersonRecord &p = *listedPersons[size_t(i)];
+                frame.nameList.push_back(
+                    {names[i], links[size_t(i)], p.Surname, lifeYears(p), p.BookNumber});
+            }
+            frame.pages = narrative.pages();
         }
 
         step = 60;
@@ -243,6 +252,8 @@ BookResult BookGenerator::run(const BookRequest &request)
                 if (C > 1 && C < G)
                     format->generationHeading(C, G, buffer);
             }
+            if (narrative.startsPart(j))
+                format->nextPart(buffer);
             switch (narrative.entryKind(j)) {
             case EntryKind::None:
                 break;

@@ -13,7 +13,7 @@ BookNarrative::BookNarrative(BookTables &tables, const Lookups &lookups,
                              BookFormat &format, QDate today, BookWarnings &warnings)
     : m_tables(tables), m_format(format), m_words(tables, Persons, dictionaries, today, warnings),
       m_living(tables, lookups, today), m_plan(tables, lookups, settings, m_living, m_words),
-      m_line(tables, settings, m_words),
+      m_line(tables, settings, m_words, format, m_plan),
       m_introduction(tables, settings, format, m_words, m_living, m_plan, today),
       m_person(tables, settings, format, m_words),
       m_marriages(tables, settings, format, m_words, m_plan, m_person, m_children),
@@ -42,13 +42,14 @@ QString BookNarrative::fullEntry(qint32 j)
     const BracketedName bracketed = lastBracket(name);
     if (!line.isEmpty() && !bracketed.inside.isEmpty()) {
         name = bracketed.outside;
-        line = u'(' + bracketed.inside + u", "_s + line.mid(1);
+        // The line is in the format already, its bracket as it stands.
+        line = m_format.text(u'(' + bracketed.inside + u", "_s) + line.mid(1);
     }
     QString entry = m_format.fullEntry(P.BookNumber, photo, BookWords::indexLabel(P),
-                                       m_format.text(name), E.Id, m_format.text(line));
+                                       m_format.text(name), E.Id, line);
     entry += m_person.OpisOsobyRTF(E.Id, true);
     entry += m_marriages.OpisMalzRTF(E.Id, true);
-    return entry;
+    return entry + m_format.entryEnd();
 }
 
 } // namespace potomnik

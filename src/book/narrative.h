@@ -56,12 +56,17 @@ public:
     // The whole text of a full entry (head, description, marriages).
     QString fullEntry(qint32 j);
 
-    // Works out, before anything is written, on which generation page each
-    // person gets an anchor, so that every link of an HTML book leads to a
-    // page and an anchor that are written.
-    void planPlaces() { m_plan.planPlaces(); }
+    // Works out, before anything is written, the pages of the generations
+    // (cut into parts where the limits say) and on which of them each person
+    // gets an anchor, so that every link of an HTML book leads to a page and
+    // an anchor that are written.
+    void planPlaces(PageLimits limits = {}) { m_plan.planPlaces(limits); }
     // Where a link to the person leads.
     PersonLink linkTo(const QString &id) const { return m_plan.linkTo(id); }
+    // The pages worked out, and whether the entry at place j begins a further
+    // part of its generation.
+    const std::vector<BookPage> &pages() const { return m_plan.pages(); }
+    bool startsPart(qint32 j) const { return m_plan.startsPart(j); }
 
     // A book person's name phrase (book table).
     QString name(qint32 index, qint16 mode, const QString &przypadek) const

@@ -12,6 +12,8 @@ BookFormatKind formatFromTypRap(const QString &TypRap)
         return BookFormatKind::Txt;
     if (TypRap == u"htm"_s)
         return BookFormatKind::Html;
+    if (TypRap == u"www"_s)
+        return BookFormatKind::Web;
     return BookFormatKind::Rtf;
 }
 
@@ -22,6 +24,8 @@ QString typRapOf(BookFormatKind kind)
         return u"htm"_s;
     case BookFormatKind::Txt:
         return u"txt"_s;
+    case BookFormatKind::Web:
+        return u"www"_s;
     case BookFormatKind::Rtf:
         break;
     }
@@ -35,6 +39,8 @@ QString extensionOf(BookFormatKind kind)
         return u".html"_s;
     case BookFormatKind::Txt:
         return u".txt"_s;
+    case BookFormatKind::Web:
+        return {};
     case BookFormatKind::Rtf:
         break;
     }
@@ -48,6 +54,8 @@ QString NowaLinia(BookFormatKind kind)
         return u"<BR>"_s;
     case BookFormatKind::Txt:
         return u"\r\n"_s;
+    case BookFormatKind::Web:
+        return u"<br>"_s;
     case BookFormatKind::Rtf:
         break;
     }
@@ -79,6 +87,8 @@ QString fitPickedBookFile(const QString &name, BookFormatKind kind)
         return name + u".htm"_s;
     case BookFormatKind::Txt:
         return name.endsWith(u".txt"_s) ? name : name + u".txt"_s;
+    case BookFormatKind::Web:
+        return name;
     case BookFormatKind::Rtf:
         break;
     }

@@ -131,8 +131,17 @@ PersonLink WalkPlan::linkTo(const QString &id) const
     if (it == m_anchors.cend())
         return link;
     link.anchored = true;
-    if (!it->contains(page))
-        link.page = it->first();
+    // The first page of the person's own generation page that tells it, else
+    // the first page that does.
+    qint32 chosen = it->first();
+    for (qint32 at : *it) {
+        if (m_pages[size_t(at)].generation == page) {
+            chosen = at;
+            break;
+        }
+    }
+    link.page = m_pages[size_t(chosen)].generation;
+    link.part = m_pages[size_t(chosen)].part;
     return link;
 }
 
@@ -143,26 +152,58 @@ void WalkPlan::anchor(const QString &id, qint32 page)
         pages.append(page);
 }
 
-void WalkPlan::planPlaces()
+void WalkPlan::planPlaces(PageLimits limits)
 {
     m_anchors.clear();
     const qint32 G = m_tables.G();
     m_lastPage = std::max(1, G - 1);
+    m_pages.assign(1, BookPage{1, 0, 0, 0});
+    m_partStarts.assign(size_t(m_tables.Q()) + 1, false);
+    qint32 entries = 0; // on the page being planned
+    qint32 persons = 0;
     qint32 C = 0;
     for (qint32 j = 1; j <= m_tables.Q(); ++j) {
         const BookQueueEntry &E = m_tables.BookQueue[size_t(j)];
-        if (E.Generation > C)
+        if (E.Generation > C) {
             ++C;
-        if (entryKind(j) != EntryKind::Full)
+            // The generations that get a heading begin a page.
+            if (C > 1 && C < G) {
+                m_pages.push_back(BookPage{C, 0, 0, 0});
+                entries = 0;
+                persons = 0;
+            }
+        }
+        const EntryKind kind = entryKind(j);
+        if (kind == EntryKind::None)
             continue;
-        const qint32 page = std::min(C, m_lastPage);
-        anchor(E.Id, page);
-        planMarriages(E.Id, page);
+        m_entryAnchors.clear();
+        m_entryPersons = 1;
+        if (kind == EntryKind::Full) {
+            m_entryAnchors.append(E.Id);
+            planMarriages(E.Id);
+        }
+        const bool full = entries > 0
+            && ((limits.entries > 0 && entries + 1 > limits.entries)
+                || (limits.persons > 0 && persons + m_entryPersons > limits.persons));
+        if (full) {
+            m_pages.push_back(BookPage{m_pages.back().generation, m_pages.back().part + 1, 0, 0});
+            m_partStarts[size_t(j)] = true;
+            entries = 0;
+            persons = 0;
+        }
+        ++entries;
+        persons += m_entryPersons;
+        BookPage &page = m_pages.back();
+        const qint32 number = m_tables.person(E.Id).BookNumber;
+        page.firstNumber = page.firstNumber > 0 ? std::min(page.firstNumber, number) : number;
+        page.lastNumber = std::max(page.lastNumber, number);
+        for (const QString &id : std::as_const(m_entryAnchors))
+            anchor(id, qint32(m_pages.size()) - 1);
     }
     m_planned = true;
 }
 
-void WalkPlan::planMarriages(const QString &id, qint32 page)
+void WalkPlan::planMarriages(const QString &id)
 {
     const QList<qint32> families = m_tables.ownFamilies(id);
     if (families.first() == -1)
@@ -172,15 +213,17 @@ void WalkPlan::planMarriages(const QString &id, qint32 page)
     for (qint32 f : families) {
         const FamilyRecord &F = m_tables.BookFamilies[size_t(f)];
         const QString spouseId = BookTables::spouseIn(F, id, sex);
-        if (!m_words.name(spouseId, NameFull, u"B"_s).isEmpty())
-            anchor(spouseId, page);
+        if (!m_words.name(spouseId, NameFull, u"B"_s).isEmpty()) {
+            m_entryAnchors.append(spouseId);
+            ++m_entryPersons;
+        }
         const qint32 listedBy = childrenListedBy(f);
         if (listedBy < 0 || listedBy == index)
-            planChildren(F.ChildIds, page);
+            planChildren(F.ChildIds);
     }
 }
 
-void WalkPlan::planChildren(const QString &childIds, qint32 page)
+void WalkPlan::planChildren(const QString &childIds)
 {
     for (const QString &part : childIdParts(childIds)) {
         if (part.isEmpty())
@@ -188,11 +231,12 @@ void WalkPlan::planChildren(const QString &childIds, qint32 page)
         const qint32 index = m_lookups.ZnajdzO(part, false);
         if (index < 0)
             continue;
+        ++m_entryPersons;
         const PersonRecord &child = m_tables.BookPersons[size_t(index)];
         if (childKind(child) != ChildKind::Inline)
             continue;
-        anchor(child.Id, page);
-        planMarriages(child.Id, page);
+        m_entryAnchors.append(child.Id);
+        planMarriages(child.Id);
     }
 }
 

@@ -56,17 +56,24 @@ public:
     // The generation page on which the person is told; 0 when none.
     qint16 DajPokolenie(const QString &id) const;
 
-    // Works out on which generation page each person gets an anchor.
-    void planPlaces();
+    // Works out the pages of the generations (a generation cut into parts
+    // where the limits say) and on which of them each person gets an anchor.
+    void planPlaces(PageLimits limits = {});
     // Where a link to the person leads.
     PersonLink linkTo(const QString &id) const;
+    // The pages, in the order written: one per generation with entries, and
+    // the further parts of those cut by the limits.
+    const std::vector<BookPage> &pages() const { return m_pages; }
+    // Whether the entry at place j begins a further part of its generation.
+    bool startsPart(qint32 j) const { return !m_partStarts.empty() && m_partStarts[size_t(j)]; }
 
 private:
     void planEntries();
-    // The anchors a children list or a marriage description writes.
-    void planMarriages(const QString &id, qint32 page);
+    // The persons a marriage description or a children list tells, with an
+    // anchor (inline children, spouses) or without (the other children).
+    void planMarriages(const QString &id);
     bool familyHasChildren(qint32 family) const;
-    void planChildren(const QString &childIds, qint32 page);
+    void planChildren(const QString &childIds);
     void anchor(const QString &id, qint32 page);
 
     const BookTables &m_tables;
@@ -79,10 +86,16 @@ private:
     std::vector<bool> m_tells;
     // By family.
     std::vector<qint32> m_childrenListedBy;
-    // Pages with an anchor of each person, in the order written.
+    // Pages (places in m_pages) with an anchor of each person, in the order
+    // written.
     QHash<QString, QList<qint32>> m_anchors;
     bool m_planned = false;
     qint32 m_lastPage = 1;
+    std::vector<BookPage> m_pages;
+    std::vector<bool> m_partStarts;
+    // The entry being planned: the persons it anchors, and how many it tells.
+    QStringList m_entryAnchors;
+    qint32 m_entryPersons = 0;
 };
 
 } // namespace potomnik

@@ -30,15 +30,17 @@ namespace {
 const char *const ksiegaUsage =
     "Użycie: potomnik-cli ksiega PLIK.ged --osoba ID [OPCJE]\n"
     "\n"
-    "Księga potomków osoby ID: RTF, strony HTML albo zwykły tekst. Na końcu\n"
+    "Księga potomków osoby ID: RTF, strony HTML, zwykły tekst albo witryna\n"
+    "internetowa (katalog ze stronami, indeksem osób i portretami). Na końcu\n"
     "wiersze \"klucz: wartość\": plik, format, osoby, wpisy, pokolenia, zdjecia,\n"
     "brakujace_zdjecia, czas_ms. Ostrzeżenia (np. pominięte zdjęcia) na stderr.\n"
     "\n"
     "Opcje:\n"
     "  --osoba ID              przodek (identyfikator bez znaków @, np. I1)\n"
-    "  --format rtf|htm|txt    format księgi (domyślnie TypRap z ustawień)\n"
-    "  --wyjscie ŚCIEŻKA       plik księgi (domyślnie ksiega.rtf, ksiega.html\n"
-    "                          albo ksiega.txt w bieżącym katalogu)\n"
+    "  --format rtf|htm|txt|www\n"
+    "                          format księgi (domyślnie TypRap z ustawień)\n"
+    "  --wyjscie ŚCIEŻKA       plik księgi (domyślnie ksiega.rtf, ksiega.html,\n"
+    "                          ksiega.txt albo katalog ksiega w bieżącym katalogu)\n"
     "  --ustawienia PLIK       plik settings.ini (domyślnie ten z katalogu programu)\n"
     "  --ustaw KLUCZ=WARTOŚĆ   zmienia jedno ustawienie, np. --ustaw UkryjZyjacych=1\n"
     "                          (można podać wiele razy); także opcje użytkownika:\n"
@@ -48,7 +50,7 @@ const char *const ksiegaUsage =
     "  --dzis RRRR-MM-DD       data dzisiejsza w księdze\n"
     "  --zdjecia KATALOG       katalog, w którym szukać brakujących zdjęć\n"
     "  --slowniki KATALOG      katalog z plikami SlownikI.odm i SlownikN.odm\n"
-    "  --nadpisz               zastępuje istniejący plik księgi\n"
+    "  --nadpisz               zastępuje istniejący plik księgi (albo witrynę)\n"
     "  --otworz                otwiera gotową księgę\n"
     "  -h, --help              ta pomoc\n";
 
@@ -107,7 +109,7 @@ int cmdKsiega(const QStringList &args, Streams io)
 {
     CommandOptions options(u"ksiega"_s, QString::fromUtf8(ksiegaUsage));
     const QCommandLineOption osoba = options.add({u"osoba"_s}, u"ID"_s);
-    const QCommandLineOption format = options.add({u"format"_s}, u"rtf|htm|txt"_s);
+    const QCommandLineOption format = options.add({u"format"_s}, u"rtf|htm|txt|www"_s);
     const QCommandLineOption wyjscie = options.add({u"wyjscie"_s}, u"ŚCIEŻKA"_s);
     const QCommandLineOption ustawienia = options.add({u"ustawienia"_s}, u"PLIK"_s);
     const QCommandLineOption ustaw = options.add({u"ustaw"_s}, u"KLUCZ=WARTOŚĆ"_s);
@@ -147,8 +149,8 @@ int cmdKsiega(const QStringList &args, Streams io)
     }
     if (options.isSet(format)) {
         const QString f = options.value(format);
-        if (f != u"rtf"_s && f != u"htm"_s && f != u"txt"_s)
-            return options.usageError(io, u"Format musi być rtf, htm albo txt: "_s + f);
+        if (f != u"rtf"_s && f != u"htm"_s && f != u"txt"_s && f != u"www"_s)
+            return options.usageError(io, u"Format musi być rtf, htm, txt albo www: "_s + f);
         settings.TypRap = f;
     }
     const BookFormatKind kind = formatFromTypRap(settings.TypRap);
@@ -178,7 +180,8 @@ int cmdKsiega(const QStringList &args, Streams io)
         return ExitFailed;
     }
     if (QFileInfo::exists(output) && !options.isSet(nadpisz)) {
-        io.err << "Plik " << output << " już istnieje; --nadpisz pozwala go zastąpić.\n";
+        io.err << (QFileInfo(output).isDir() ? "Katalog " : "Plik ") << output
+               << " już istnieje; --nadpisz pozwala go zastąpić.\n";
         return ExitFailed;
     }
     settings.OstatLok = output;

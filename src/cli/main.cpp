@@ -27,7 +27,7 @@ const char *const usageText =
     "  wiek OD DO             wiek słownie między dwiema datami\n"
     "  spis RODZAJ PLIK.ged [--wyjscie PLIK.txt]\n"
     "                         spis nazwisk, urodzin, osób albo miejscowości\n"
-    "  ksiega PLIK.ged --osoba ID  księga potomków osoby (RTF, HTML lub TXT)\n"
+    "  ksiega PLIK.ged --osoba ID  księga potomków osoby (RTF, HTML, TXT lub witryna)\n"
     "\n"
     "  potomnik-cli POLECENIE --help   opcje polecenia\n"
     "  potomnik-cli --version          wersja programu\n";

@@ -80,13 +80,15 @@ QLabel *value(const QString &name, QWidget *parent, bool bold = true)
     return label;
 }
 
-// The format chosen by one of the three options.
-BookFormatKind kindOf(const QRadioButton *html, const QRadioButton *txt)
+// The format chosen by one of the four options.
+BookFormatKind kindOf(const QRadioButton *html, const QRadioButton *txt, const QRadioButton *web)
 {
     if (txt->isChecked())
         return BookFormatKind::Txt;
     if (html->isChecked())
         return BookFormatKind::Html;
+    if (web->isChecked())
+        return BookFormatKind::Web;
     return BookFormatKind::Rtf;
 }
 
@@ -307,6 +309,10 @@ QWidget *Mainfrm::buildOutputFrame()
     optHTM->setObjectName(u"optHTM"_s);
     optTXT = new QRadioButton(u"Zwykły tekst (TXT)"_s, frame);
     optTXT->setObjectName(u"optTXT"_s);
+    optWWW = new QRadioButton(u"Witryna internetowa (katalog)"_s, frame);
+    optWWW->setObjectName(u"optWWW"_s);
+    optWWW->setToolTip(u"Katalog ze stronami pokoleń, indeksem osób z wyszukiwarką i portretami; "
+                        "czytelny także na telefonie."_s);
     optRTF->setChecked(true);
     auto *formats = new QHBoxLayout;
     formats->addWidget(optRTF);
@@ -320,6 +326,8 @@ QWidget *Mainfrm::buildOutputFrame()
                            "w którym każda litera zostaje, jak jest; bez tego w Windows-1250, "
                            "a litery spoza niego są zapisane alfabetem łacińskim"_s);
     formats->addWidget(chkTxtUtf8);
+    formats->addStretch(1);
+    formats->addWidget(optWWW);
     formats->addStretch(1);
     grid->addLayout(formats, 0, 0, 1, 3);
 
@@ -338,7 +346,7 @@ QWidget *Mainfrm::buildOutputFrame()
     grid->addWidget(chkOtworzGotowy, 2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
-    for (QRadioButton *option : {optRTF, optHTM, optTXT}) {
+    for (QRadioButton *option : {optRTF, optHTM, optTXT, optWWW}) {
         connect(option, &QRadioButton::clicked, this, &Mainfrm::UstalPlikWyjsciowy);
     }
     connect(txtZapis, &QLineEdit::textChanged, this,
@@ -378,6 +386,9 @@ void Mainfrm::startUp()
     case BookFormatKind::Html:
         optHTM->setChecked(true);
         break;
+    case BookFormatKind::Web:
+        optWWW->setChecked(true);
+        break;
     case BookFormatKind::Rtf:
         optRTF->setChecked(true);
         break;
@@ -392,7 +403,7 @@ void Mainfrm::startUp()
 
 void Mainfrm::UstalPlikWyjsciowy()
 {
-    const BookFormatKind kind = kindOf(optHTM, optTXT);
+    const BookFormatKind kind = kindOf(optHTM, optTXT, optWWW);
     m_settings.TypRap = typRapOf(kind);
     m_NowaLinia = potomnik::NowaLinia(kind);
     chkTxtUtf8->setEnabled(kind == BookFormatKind::Txt);
@@ -405,12 +416,14 @@ void Mainfrm::UstalPlikWyjsciowy()
 
 void Mainfrm::browseCommand()
 {
-    const BookFormatKind kind = kindOf(optHTM, optTXT);
+    const BookFormatKind kind = kindOf(optHTM, optTXT, optWWW);
     QString filter = u"Pliki RTF (*.rtf)|*.rtf|"_s;
     if (kind == BookFormatKind::Html)
         filter = u"Strony internetowe (*.htm;*.html)|*.htm;*.html|"_s;
     else if (kind == BookFormatKind::Txt)
         filter = u"Pliki Tekstowe (*.txt)|*.txt|"_s;
+    else if (kind == BookFormatKind::Web)
+        filter = u"Katalog witryny (*)|*|"_s;
     const QString picked = pickFile(QString(), filter, txtZapis->text(), true);
     if (picked.isEmpty())
         return;

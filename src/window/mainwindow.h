@@ -176,6 +176,7 @@ private:
     QRadioButton *optRTF = nullptr;
     QRadioButton *optHTM = nullptr;
     QRadioButton *optTXT = nullptr;
+    QRadioButton *optWWW = nullptr;
     QLineEdit *txtZapis = nullptr;
     QToolButton *picBrowseFolder = nullptr;
     QCheckBox *chkOtworzGotowy = nullptr;

@@ -40,6 +40,8 @@ public:
     std::optional<Lookups> lookups;
     std::unique_ptr<BookNarrative> narrative;
     QDate today{2026, 12, 13};
+    // The folder relative photo paths are taken from.
+    QString gedcomFolder;
 
     BookFixture()
     {
@@ -119,6 +121,7 @@ public:
         request.baseFolder = dir.path();
         request.today = today;
         request.author = QStringLiteral("Anna Autorka");
+        request.gedcomFolder = gedcomFolder;
         return generator.run(request);
     }
 };

@@ -50,7 +50,8 @@ TEST_P(RealFileBook, IsWrittenInEveryFormat)
     f.settings.DodajFotki = true;
     f.ui.answer = false; // a missing photograph stays missing
 
-    for (BookFormatKind kind : {BookFormatKind::Rtf, BookFormatKind::Html, BookFormatKind::Txt}) {
+    for (BookFormatKind kind : {BookFormatKind::Rtf, BookFormatKind::Html, BookFormatKind::Txt,
+                                BookFormatKind::Web}) {
         SCOPED_TRACE(typRapOf(kind).toStdString());
         BookGenerator generator(f.g, f.dictionaries, f.ui);
         BookRequest request;
@@ -81,6 +82,9 @@ TEST_P(RealFileBook, IsWrittenInEveryFormat)
             EXPECT_TRUE(unicode.startsWith("\xEF\xBB\xBF"));
             EXPECT_FALSE(unicode.contains('\r'));
         }
+        if (kind == BookFormatKind::Web)
+            EXPECT_EQ(brokenLinks(QDir(result.OstatLok).filePath(u"index.html"_s), true),
+                      QStringList());
         if (kind == BookFormatKind::Rtf) {
             // Balanced groups outside the pictures' bytes.
             const QByteArray bytes = readBytes(result.OstatLok);

@@ -95,10 +95,10 @@ void compareWithGolden(const QString &written, const QStringList &files)
     }
 }
 
-TEST(ExampleBook, TheThreeBooksAreTheReviewedOnes)
+TEST(ExampleBook, TheBooksAreTheReviewedOnes)
 {
     QTemporaryDir dir;
-    for (const QString format : {u"txt"_s, u"rtf"_s, u"htm"_s}) {
+    for (const QString format : {u"txt"_s, u"rtf"_s, u"htm"_s, u"www"_s}) {
         SCOPED_TRACE(format.toStdString());
         const CliRun r = writeBook(format, dir.filePath(u"rodzina"_s));
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -107,11 +107,19 @@ TEST(ExampleBook, TheThreeBooksAreTheReviewedOnes)
         EXPECT_EQ(values.value(u"osoby"_s), u"25"_s);
         EXPECT_EQ(values.value(u"wpisy"_s), u"16"_s);
         EXPECT_EQ(values.value(u"pokolenia"_s), u"5"_s);
-        EXPECT_EQ(values.value(u"zdjecia"_s), format == u"rtf"_s ? u"8"_s : u"0"_s);
+        EXPECT_EQ(values.value(u"zdjecia"_s),
+                  format == u"rtf"_s || format == u"www"_s ? u"8"_s : u"0"_s);
         EXPECT_EQ(values.value(u"brakujace_zdjecia"_s), u"0"_s);
     }
-    const QStringList files = filesUnder(dir.path());
+    // The site's portraits are pictures encoded anew: present, not compared.
+    QStringList files = filesUnder(dir.path());
+    EXPECT_EQ(files.filter(u"rodzina/portrety/"_s).size(), 8);
+    files.removeIf([](const QString &f) { return f.startsWith(u"rodzina/portrety/"_s); });
     EXPECT_EQ(files, (QStringList{u"rodzina.html"_s, u"rodzina.rtf"_s, u"rodzina.txt"_s,
+                                  u"rodzina/index.html"_s, u"rodzina/osoby.html"_s,
+                                  u"rodzina/pokolenie-1.html"_s, u"rodzina/pokolenie-2.html"_s,
+                                  u"rodzina/pokolenie-3.html"_s, u"rodzina/pokolenie-4.html"_s,
+                                  u"rodzina/styl.css"_s,
                                   u"rodzina_pliki/pokolenie1.htm"_s, u"rodzina_pliki/pokolenie2.htm"_s,
                                   u"rodzina_pliki/pokolenie3.htm"_s, u"rodzina_pliki/pokolenie4.htm"_s,
                                   u"rodzina_pliki/spis.htm"_s, u"rodzina_pliki/start.htm"_s}));
@@ -134,6 +142,8 @@ TEST(ExampleBook, TheTextBookIsWindows1250AndTheHtmlLinksResolve)
 
     ASSERT_EQ(writeBook(u"htm"_s, dir.filePath(u"k"_s)).exitCode, 0);
     EXPECT_EQ(brokenLinks(dir.filePath(u"k.html"_s)), QStringList());
+    ASSERT_EQ(writeBook(u"www"_s, dir.filePath(u"k"_s)).exitCode, 0);
+    EXPECT_EQ(brokenLinks(dir.filePath(u"k/index.html"_s), true), QStringList());
 }
 
 // Converts a file with LibreOffice; the path of the result, empty without it.
@@ -367,7 +377,9 @@ TEST(KsiegaCommand, OptionsAndFailures)
     } cases[] = {
         // An existing book is never replaced without --nadpisz.
         {{u"ksiega"_s, example, u"--osoba"_s, u"I1"_s, u"--format"_s, u"txt"_s, u"--wyjscie"_s, output},
-         1, "już istnieje"},
+         1, "Plik"},
+        {{u"ksiega"_s, example, u"--osoba"_s, u"I1"_s, u"--format"_s, u"www"_s, u"--wyjscie"_s, dir.path()},
+         1, "Katalog"},
         {{u"ksiega"_s, example, u"--osoba"_s, u"I999"_s, u"--wyjscie"_s, dir.filePath(u"x"_s)},
          1, "Nie ma osoby o identyfikatorze I999"},
         {{u"ksiega"_s, example, u"--osoba"_s, u"I1"_s, u"--wyjscie"_s, dir.filePath(u"brak/x"_s)},

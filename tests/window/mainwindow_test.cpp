@@ -106,6 +106,7 @@ TEST_F(WindowTest, StartUpChoosesTheFormatAndPathFromTheSettings)
     } cases[] = {
         {"no file", {}, "optRTF", u"Pulpit/Raport1.rtf"_s, true},
         {"html", "TypRap=htm\r\n", "optHTM", u"Pulpit/Raport1.html"_s, true},
+        {"web site", "TypRap=www\r\n", "optWWW", u"Pulpit/Raport1"_s, true},
         {"last path not offered", "PamOstatLok=0\r\nTypRap=txt\r\nOstatLok=/inny/ksiega.rtf\r\n",
          "optTXT", u"program/Raport1.txt"_s, true},
         {"last path kept", "TypRap=txt\r\nOstatLok=" + dir.filePath(u"ksiega.txt"_s).toUtf8() + "\r\n",
@@ -140,6 +141,10 @@ TEST_F(WindowTest, TheFormatOptionsFitThePathAndTheLineBreak)
     QTest::mouseClick(child<QRadioButton>("optTXT"), Qt::LeftButton);
     EXPECT_EQ(path->text(), dir.filePath(u"a.txt"_s));
     EXPECT_EQ(w.NowaLinia(), u"\r\n"_s);
+    // The web site is a folder: the path loses its extension.
+    QTest::mouseClick(child<QRadioButton>("optWWW"), Qt::LeftButton);
+    EXPECT_EQ(path->text(), dir.filePath(u"a"_s));
+    EXPECT_EQ(w.settings().TypRap, u"www"_s);
     QTest::mouseClick(child<QRadioButton>("optRTF"), Qt::LeftButton);
     EXPECT_EQ(path->text(), dir.filePath(u"a.rtf"_s));
     EXPECT_EQ(w.settings().OstatLok, dir.filePath(u"a.rtf"_s));

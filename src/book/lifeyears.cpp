@@ -38,8 +38,11 @@ QString lifeYears(const PersonRecord &p)
         const bool plain = born.front().isDigit() && died.front().isDigit();
         return born + (plain ? u"\u2013"_s : u" \u2013 "_s) + died;
     }
+    // A death without a year still tells that the life has ended.
+    const bool dead = p.Died == u"Y"_s || !p.DeathDate.isEmpty() || !p.DeathPlace.isEmpty()
+        || !p.BurialDate.isEmpty() || !p.BurialPlace.isEmpty();
     if (!born.isEmpty())
-        return u"ur. "_s + born;
+        return dead ? born + u"\u2013?"_s : u"ur. "_s + born;
     if (!died.isEmpty())
         return u"zm. "_s + died;
     return {};

@@ -298,8 +298,11 @@ p.malzenstwo > br:first-child { display: none; }
 p.malzenstwo.dziecka, p.dzieci.dziecka { margin-left: 2.5rem; }
 p.dzieci { margin: .9rem 0 .3rem; font-style: italic; }
 p.dziecko { margin: .25rem 0 .25rem 2.5rem; text-indent: -2.5rem; }
-p.dziecko .lp { display: inline-block; min-width: 2rem; text-indent: 0; }
-p.dziecko.odsylacz::before { content: "» "; color: #6a6157; }
+p.dziecko .lp {
+  display: inline-block; box-sizing: border-box; min-width: 2.5rem; padding-right: .4rem;
+  text-indent: 0; text-align: right;
+}
+p.dziecko.odsylacz .lp::before { content: "» "; color: #6a6157; }
 sup { line-height: 0; font-size: .72em; }
 section.zrodla { margin-top: 2.5rem; padding-top: .5rem; border-top: 1px solid #d9d2c3; font-size: .94rem; }
 section.zrodla li { margin: .3rem 0; }

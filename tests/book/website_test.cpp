@@ -423,16 +423,18 @@ TEST(WebSite, TheYearsOfALife)
         const char *death;
         const char *deathQualifier;
         const char *burial;
+        const char *died;
         const char16_t *years;
     } cases[] = {
-        {"1832-03-12", "", "", "1898-11-03", "", "", u"1832–1898"},
-        {"1938", "", "", "", "", "", u"ur. 1938"},
-        {"", "", "", "1865-02", "", "", u"zm. 1865"},
-        {"1835", "około ", "", "1865-02-14", "", "", u"ok. 1835 – 1865"},
-        {"", "", "1840-05-01", "", "", "1900", u"1840–1900"},
-        {"1800", "", "", "1850", "przed ", "", u"1800 – przed 1850"},
-        {"nie wiadomo", "", "", "", "", "", u""},
-        {"", "", "", "", "", "", u""},
+        {"1832-03-12", "", "", "1898-11-03", "", "", "", u"1832–1898"},
+        {"1938", "", "", "", "", "", "", u"ur. 1938"},
+        {"1859-06-08", "", "", "", "", "", "Y", u"1859–?"},
+        {"", "", "", "1865-02", "", "", "", u"zm. 1865"},
+        {"1835", "około ", "", "1865-02-14", "", "", "", u"ok. 1835 – 1865"},
+        {"", "", "1840-05-01", "", "", "1900", "", u"1840–1900"},
+        {"1800", "", "", "1850", "przed ", "", "", u"1800 – przed 1850"},
+        {"nie wiadomo", "", "", "", "", "", "", u""},
+        {"", "", "", "", "", "", "Y", u""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.birth);
@@ -443,6 +445,7 @@ TEST(WebSite, TheYearsOfALife)
         p.DeathDate = QString::fromUtf8(c.death);
         p.DeathDateQualifier = QString::fromUtf8(c.deathQualifier);
         p.BurialDate = QString::fromUtf8(c.burial);
+        p.Died = QString::fromUtf8(c.died);
         EXPECT_EQ(lifeYears(p), QString::fromUtf16(c.years));
     }
 }

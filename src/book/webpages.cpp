@@ -281,7 +281,8 @@ h1 { font-size: 1.65rem; font-weight: normal; line-height: 1.25; margin: 1.25rem
 h2 { font-size: 1.2rem; font-weight: normal; line-height: 1.3; margin: 1.5rem 0 .5rem; }
 p { margin: .45rem 0; }
 .podtytul { color: #6a6157; }
-.wstep p { text-align: justify; hyphens: auto; }
+.objasnienie { font-size: .92rem; font-style: italic; color: #6a6157; }
+.wstep p { hyphens: auto; }
 .nr, .lata { color: #6a6157; font-variant-numeric: tabular-nums; }
 article.wpis { margin: 1.25rem 0; padding-top: .75rem; border-top: 1px solid #e7e1d5; }
 article.wpis::after { content: ""; display: block; clear: both; }
@@ -452,7 +453,10 @@ QString startPage(const BookFrame &frame)
     const PageFrame page = pageFrame(frame);
     QString html = pageBegin(page, page.bookTitle, QString());
     html += u"<h1>"_s + page.bookTitle + u"</h1>\n<p class=\"podtytul\">"_s + page.footer
-        + u"</p>\n"_s;
+        + u"</p>\n<p class=\"objasnienie\">Liczba przed imieniem i nazwiskiem oraz (nr …) przy "
+          "dziecku to numer osoby w księdze; znak » przed dzieckiem odsyła do jego własnego "
+          "wpisu. Imiona i nazwiska w kolorze odsyłaczy prowadzą do miejsca, w którym osoba "
+          "jest opisana, a numer przy zdarzeniu – do jego źródła.</p>\n"_s;
     if (!frame.introduction.isEmpty())
         html += u"<section class=\"wstep\">\n"_s + frame.introduction + u"\n</section>\n"_s;
 
